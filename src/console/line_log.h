@@ -1,0 +1,32 @@
+#pragma once
+// The console without a terminal (cron, CI, a pipe): each screen line is kept
+// in memory and written as plain UTF-8 once it ends, so a log shows what the
+// screen would have shown rather than every overwritten counter.
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+
+class LineLog : public Console {
+ public:
+  LineLog(int fd, KeySource& keys);
+  ~LineLog() override;
+  void Flush() override;
+  void Finish() override;
+
+ private:
+  void ShowGlyph(std::uint8_t ch, int column) override;
+  void ShowWrap() override { EndLine(); }
+  void ShowLineFeed(int) override { EndLine(); }
+  void ShowCarriageReturn() override {}
+  void ShowBackspace() override {}
+  void ShowBell() override {}
+  void ShowAttribute(std::uint8_t) override {}
+  void EndLine();
+  void Emit(const std::string& bytes);
+
+  int fd_;
+  std::string line_;           // the current row, code page 437
+  std::size_t shown_ = 0;      // how much of it a flush already wrote out
+  bool shownChanged_ = false;  // a flushed part was overwritten since
+};

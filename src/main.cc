@@ -1,0 +1,54 @@
+// fenwix: the birthday bulletin of a Vorthane board.
+#include <unistd.h>
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "console/runtime_stop.h"
+#include "console/system_console.h"
+#include "console/terminal_mode.h"
+#include "probes/mouse_probe.h"
+#include "probes/startup_probes.h"
+#include "report/error_sites.h"
+#include "report/main_flow.h"
+#include "report/posix_files.h"
+
+namespace {
+
+void ReportRunTimeError(int number, ErrorSite site) {
+  const std::string line = FormatRunTimeError(number, site);
+  [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, line.data(), line.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  InstallSignalHandlers();
+  SystemConsole system = OpenSystemConsole();
+  SystemClock clock;
+  PosixFileSystem files;
+  Platform platform{*system.console, clock, files};
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+
+  int exitCode = 0;
+  try {
+    ConsoleVideo video(system.showsColour, system.rows);
+    NoMouseDriver mouse;
+    RunStartupProbes(video, mouse, 0);
+    exitCode = RunFenwix(arguments, platform);
+  } catch (const RunTimeError& error) {
+    system.console->Finish();
+    ReportRunTimeError(error.number(), error.site());
+    exitCode = error.number();
+  } catch (const std::bad_alloc&) {
+    system.console->Finish();
+    ReportRunTimeError(ErrorNumber::HeapOverflow, Site::OutOfMemory);
+    exitCode = ErrorNumber::HeapOverflow;
+  } catch (const OperatorStop& stop) {
+    exitCode = stop.exitCode;
+  }
+  system.console->Finish();
+  RestoreTerminal();
+  return exitCode;
+}

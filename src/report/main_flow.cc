@@ -1,0 +1,72 @@
+#include "report/main_flow.h"
+
+#include "report/error_sites.h"
+#include "report/output_file.h"
+#include "report/user_file.h"
+#include "textlib/colour_text.h"
+#include "textlib/string_helpers.h"
+
+namespace {
+
+constexpr char Bullet = static_cast<char>(249);
+
+std::string Argument(const std::vector<std::string>& arguments, std::size_t position) {
+  return position <= arguments.size() ? arguments[position - 1] : std::string();
+}
+
+void ShowBanner(Console& console) {
+  console.WriteLine("");
+  console.SetForeground(14);
+  console.Write(" FENWIX.EXE v1.00");
+  console.SetForeground(13);
+  console.Write(std::string(" ") + Bullet + " Compiled May 25th, 1992 " + Bullet + " ");
+  console.SetForeground(11);
+  console.WriteLine("Vorthane Birthday List");
+  console.SetForeground(3);
+  console.WriteLine(" Linux edition: this month's birthdays from the board's USER.LST.");
+  console.WriteLine("");
+}
+
+int NormalRun(const std::vector<std::string>& arguments, Platform& platform) {
+  const std::string outName = Argument(arguments, 2);
+  std::unique_ptr<WritableFile> out;
+  if (outName.empty()) {
+    out = platform.files.StandardOutput();
+  } else {
+    int err = 0;
+    out = platform.files.CreateFile(outName, err);
+    if (out == nullptr) {
+      platform.console.WriteLine(" Unable to open (for write); " + UpperCase(outName));
+      return ExitReportedFailure;
+    }
+  }
+  OutputFile bulletin(std::move(out));
+  bulletin.Close();
+  return ExitSuccess;
+}
+
+}  // namespace
+
+int RunFenwix(const std::vector<std::string>& arguments, Platform& platform) {
+  Console& console = platform.console;
+  ShowBanner(console);
+  const SystemDate today = platform.clock.GetSystemDate();
+  (void)today;
+  // An empty first argument names no board; it is taken as none at all.
+  const std::string directory = Argument(arguments, 1);
+  if (directory.empty()) {
+    console.WriteLine(" syntax; FENWIX [GFILES_PATH] [OUT_FILE]");
+    console.WriteLine("         FENWIX [GFILES_PATH] /SETUP");
+    return ExitReportedFailure;
+  }
+  std::string userPath = UserFilePath(directory);
+  int err = 0;
+  auto userList = OpenUserList(platform.files, userPath, err);
+  if (userList == nullptr) {
+    console.WriteLine(" Unable to open (for read); " + UpperCase(UserFilePath(directory)));
+    return ExitReportedFailure;
+  }
+  UserFile userFile(std::move(userList), Site::UserFileRead);
+  LoadUserColourTable(platform.files, userPath);
+  return NormalRun(arguments, platform);
+}
