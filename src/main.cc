@@ -13,6 +13,7 @@
 #include "report/error_sites.h"
 #include "report/main_flow.h"
 #include "report/posix_files.h"
+#include "textlib/date_settings.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     ConsoleVideo video(system.showsColour, system.rows);
     NoMouseDriver mouse;
     RunStartupProbes(video, mouse, 0);
+    InstallDateSettings();
     exitCode = RunFenwix(arguments, platform);
   } catch (const RunTimeError& error) {
     system.console->Finish();

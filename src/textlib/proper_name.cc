@@ -1,0 +1,48 @@
+#include "textlib/proper_name.h"
+
+#include <cstring>
+
+#include "textlib/string_helpers.h"
+
+namespace {
+
+constexpr std::size_t Margin = 5;
+
+bool In(unsigned char ch, const char* set) { return ch != 0 && std::strchr(set, ch) != nullptr; }
+
+bool IsWordBreak(unsigned char ch) { return In(ch, " \"&(*,-./:<=>[\\_{"); }
+bool IsTagOpening(unsigned char ch) { return In(ch, " (*<["); }
+bool IsTagClosing(unsigned char ch) { return In(ch, "!)*>]"); }
+bool IsNumeralLetter(unsigned char ch) { return In(ch, "ivx"); }
+bool IsNumeralCapital(unsigned char ch) { return In(ch, "IVX"); }
+bool IsNumeralFollower(unsigned char ch) { return In(ch, " ivx"); }
+
+}  // namespace
+
+Text ProperName(const Text& name) {
+  // The zero margins let every rule look three back and two ahead.
+  Text work = CutText(Text(Margin, '\0') + LowerCase(name) + Text(Margin, '\0'));
+  const std::size_t length = work.size();
+  bool capitalise = true;
+  auto at = [&work](std::size_t i) { return static_cast<unsigned char>(work[i]); };
+  for (std::size_t i = Margin; i + Margin < length; ++i) {
+    const unsigned char ch = at(i);
+    const std::size_t position = i + 1;  // counted from 1
+    if (ch == 'v' && IsDecimalDigit(at(i + 1))) capitalise = false;
+    if (ch == 'c' && at(i + 1) == '.') capitalise = false;
+    if (at(i - 1) == 'H' && ch == 'd' && at(i + 1) == ' ') capitalise = true;
+    if (IsTagOpening(at(i - 2)) && at(i - 1) == 'N' && ch == 'e' && at(i + 1) == 'w' &&
+        IsTagClosing(at(i + 2)))
+      capitalise = true;
+    if (IsTagOpening(at(i - 3)) && at(i - 2) == 'N' && at(i - 1) == 'E' && ch == 'w' &&
+        IsTagClosing(at(i + 1)))
+      capitalise = true;
+    if (IsNumeralLetter(ch) && IsNumeralCapital(at(i - 1)) &&
+        (IsNumeralFollower(at(i + 1)) || position + 1 >= length - Margin))
+      capitalise = true;
+    if (ch == 'x' && at(i + 1) == '-') capitalise = true;
+    if (capitalise && ch >= 'a' && ch <= 'z') work[i] = static_cast<char>(ch - 32);
+    capitalise = IsWordBreak(at(i));
+  }
+  return work.substr(Margin, length - 2 * Margin);
+}
