@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   SystemConsole system = OpenSystemConsole();
   SystemClock clock;
   PosixFileSystem files;
-  Platform platform{*system.console, clock, files};
+  Platform platform{*system.console, clock, files, OwnExecutablePath(argv[0])};
   const std::vector<std::string> arguments(argv + 1, argv + argc);
 
   int exitCode = 0;

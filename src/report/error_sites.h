@@ -14,7 +14,6 @@ inline constexpr ErrorSite ConfigOpen{0x0003, 0x0010};
 inline constexpr ErrorSite ConfigSize{0x0003, 0x0020};
 inline constexpr ErrorSite ConfigRead{0x0003, 0x0030};
 inline constexpr ErrorSite ConfigWrite{0x0003, 0x0040};
-inline constexpr ErrorSite ConfigReplace{0x0003, 0x0050};
 inline constexpr ErrorSite ColourCodeRange{0x0004, 0x0010};
 inline constexpr ErrorSite DateSettingsAlloc{0x0005, 0x0010};
 inline constexpr ErrorSite OutOfMemory{0x0005, 0x0020};

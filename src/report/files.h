@@ -37,4 +37,11 @@ class FileSystem {
   virtual std::unique_ptr<WritableFile> StandardOutput() = 0;
   // The names in a directory (empty when it cannot be read).
   virtual std::vector<std::string> ListDirectory(const std::string& path) = 0;
+  // 0 when the file at `path` may be rewritten: it is not marked read-only,
+  // its file system is writable and its directory takes a replacement;
+  // else the errno that says why not.
+  virtual int CheckReplaceable(const std::string& path) = 0;
+  // Rewrites the file at `path` with its last tail.size() bytes replaced by
+  // `tail`, all or nothing: 0, or the errno of the failure.
+  virtual int ReplaceTail(const std::string& path, std::string_view tail) = 0;
 };

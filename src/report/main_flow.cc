@@ -1,7 +1,10 @@
 #include "report/main_flow.h"
 
+#include "report/birthday_scan.h"
+#include "report/colour_config.h"
 #include "report/error_sites.h"
 #include "report/output_file.h"
+#include "report/report_writer.h"
 #include "report/user_file.h"
 #include "textlib/colour_text.h"
 #include "textlib/string_helpers.h"
@@ -27,7 +30,9 @@ void ShowBanner(Console& console) {
   console.WriteLine("");
 }
 
-int NormalRun(const std::vector<std::string>& arguments, Platform& platform) {
+int NormalRun(const std::vector<std::string>& arguments, Platform& platform, UserFile& userFile,
+              const SystemDate& today) {
+  Console& console = platform.console;
   const std::string outName = Argument(arguments, 2);
   std::unique_ptr<WritableFile> out;
   if (outName.empty()) {
@@ -36,11 +41,18 @@ int NormalRun(const std::vector<std::string>& arguments, Platform& platform) {
     int err = 0;
     out = platform.files.CreateFile(outName, err);
     if (out == nullptr) {
-      platform.console.WriteLine(" Unable to open (for write); " + UpperCase(outName));
+      console.WriteLine(" Unable to open (for write); " + UpperCase(outName));
       return ExitReportedFailure;
     }
   }
   OutputFile bulletin(std::move(out));
+  const ColourConfig config = LoadColourConfig(platform.files, platform.programPath, false);
+  WriteReportHeader(bulletin, config, today.month);
+  bulletin.Flush();  // a run stopped during the scan leaves the header
+  const BirthdayTable table = ScanUserFile(console, userFile, today.month);
+  ShowOutputName(console, outName);
+  WriteReportBody(bulletin, table, config, today.month, today.year);
+  ShowSummary(console, table.Count());
   bulletin.Close();
   return ExitSuccess;
 }
@@ -51,7 +63,6 @@ int RunFenwix(const std::vector<std::string>& arguments, Platform& platform) {
   Console& console = platform.console;
   ShowBanner(console);
   const SystemDate today = platform.clock.GetSystemDate();
-  (void)today;
   // An empty first argument names no board; it is taken as none at all.
   const std::string directory = Argument(arguments, 1);
   if (directory.empty()) {
@@ -68,5 +79,5 @@ int RunFenwix(const std::vector<std::string>& arguments, Platform& platform) {
   }
   UserFile userFile(std::move(userList), Site::UserFileRead);
   LoadUserColourTable(platform.files, userPath);
-  return NormalRun(arguments, platform);
+  return NormalRun(arguments, platform, userFile, today);
 }

@@ -12,6 +12,7 @@ struct Platform {
   Console& console;
   Clock& clock;
   FileSystem& files;
+  std::string programPath;  // the program's own executable, which holds the trailer
 };
 
 // Exit codes of the failures the program reports itself.

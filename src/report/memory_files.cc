@@ -75,3 +75,17 @@ std::vector<std::string> MemoryFileSystem::ListDirectory(const std::string& path
   }
   return names;
 }
+
+int MemoryFileSystem::CheckReplaceable(const std::string& path) {
+  if (const auto failure = replaceFailures.find(path); failure != replaceFailures.end())
+    return failure->second;
+  return files.count(path) ? 0 : ENOENT;
+}
+
+int MemoryFileSystem::ReplaceTail(const std::string& path, std::string_view tail) {
+  if (const int err = CheckReplaceable(path); err != 0) return err;
+  std::string& bytes = files[path];
+  if (bytes.size() < tail.size()) return EINVAL;
+  bytes.replace(bytes.size() - tail.size(), tail.size(), tail);
+  return 0;
+}

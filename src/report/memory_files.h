@@ -12,10 +12,14 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, int> failures;
   // Paths whose writes fail, with the errno to fail with (a full disk).
   std::map<std::string, int> writeFailures;
+  // Paths that CheckReplaceable or ReplaceTail refuse, with the errno.
+  std::map<std::string, int> replaceFailures;
   std::string standardOutput;
 
   std::unique_ptr<ReadableFile> OpenForReading(const std::string& path, int& err) override;
   std::unique_ptr<WritableFile> CreateFile(const std::string& path, int& err) override;
   std::unique_ptr<WritableFile> StandardOutput() override;
   std::vector<std::string> ListDirectory(const std::string& path) override;
+  int CheckReplaceable(const std::string& path) override;
+  int ReplaceTail(const std::string& path, std::string_view tail) override;
 };

@@ -7,4 +7,9 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<WritableFile> CreateFile(const std::string& path, int& err) override;
   std::unique_ptr<WritableFile> StandardOutput() override;
   std::vector<std::string> ListDirectory(const std::string& path) override;
+  int CheckReplaceable(const std::string& path) override;
+  int ReplaceTail(const std::string& path, std::string_view tail) override;
 };
+
+// The program's own executable: /proc/self/exe, or argument 0 without it.
+std::string OwnExecutablePath(const char* argument0);

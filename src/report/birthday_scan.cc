@@ -1,0 +1,47 @@
+#include "report/birthday_scan.h"
+
+#include <algorithm>
+
+#include "report/report_writer.h"
+#include "textlib/string_helpers.h"
+
+std::size_t BirthdayTable::Store(BirthdayEntry entry) {
+  entries_.push_back(std::move(entry));
+  order_.push_back(static_cast<std::uint32_t>(entries_.size() - 1));
+  return order_.size();
+}
+
+void InsertByDay(BirthdayTable& table, std::size_t position) {
+  // The same result as exchanging it down past every larger day, found by
+  // halving so that thousands of matches stay cheap.
+  auto& order = table.order_;
+  const auto& entries = table.entries_;
+  const auto stored = order.begin() + static_cast<std::ptrdiff_t>(position - 1);
+  const std::uint8_t day = entries[*stored].day;
+  const auto place = std::upper_bound(order.begin(), stored, day, [&](std::uint8_t d, std::uint32_t i) {
+    return d < entries[i].day;
+  });
+  std::rotate(place, stored, stored + 1);
+}
+
+BirthdayTable ScanUserFile(Console& console, UserFile& userFile, std::uint16_t month) {
+  const Text monthName = MonthNames[month];
+  console.Write(" Searching for matching users: [#   ]  (All birthdays in " + monthName + ")." +
+                Replicate(static_cast<std::int16_t>(monthName.size() + 26), '\b'));
+  BirthdayTable table;
+  UserRecord record;
+  const std::uint32_t count = userFile.RecordCount();
+  for (std::uint32_t recordNumber = 1; recordNumber < count; ++recordNumber) {
+    const Text number = LongToText(static_cast<std::int32_t>(recordNumber));
+    console.Write(Replicate(static_cast<std::int16_t>(3 - static_cast<int>(number.size())), ' ') +
+                  number + "\b\b\b");
+    userFile.ReadRecord(recordNumber, record);
+    if (record.IsExcluded()) continue;
+    const Text birthday = record.birthday();
+    if (TextToInt(BirthdayMonthText(birthday)) != month) continue;
+    const auto day = static_cast<std::uint8_t>(TextToInt(BirthdayDayText(birthday)));
+    InsertByDay(table, table.Store({record.name(), recordNumber, record.location(), day}));
+  }
+  console.WriteLine("");
+  return table;
+}
