@@ -20,15 +20,33 @@ void LoadUserColourTable(FileSystem& files, const std::string& path) {
 
 const UserColourTable& TheUserColourTable() { return userColourTable; }
 
-void WriteColourText(Console& console, const UserColourTable& table, const Text& text) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] == ColourCodeByte) {
-      if (++at == text.size()) return;  // a code cut off at the end sets nothing
-      const auto index = static_cast<std::uint8_t>(text[at]);
-      if (index > MaxColourIndex) throw RunTimeError(ErrorNumber::RangeCheck, Site::ColourCodeRange);
-      console.SetAttribute(table[10 + index]);
+namespace {
+
+enum class BadIndex { Stop, Skip };
+
+void WriteColourBytes(Console& console, const UserColourTable& table, std::string_view bytes,
+                      BadIndex onBadIndex) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] == ColourCodeByte) {
+      if (++at == bytes.size()) return;  // a code cut off at the end sets nothing
+      const auto index = static_cast<std::uint8_t>(bytes[at]);
+      if (index <= MaxColourIndex) {
+        console.SetAttribute(table[10 + index]);
+      } else if (onBadIndex == BadIndex::Stop) {
+        throw RunTimeError(ErrorNumber::RangeCheck, Site::ColourCodeRange);
+      }
       continue;
     }
-    console.Write(std::string_view(&text[at], 1));
+    console.Write(bytes.substr(at, 1));
   }
+}
+
+}  // namespace
+
+void WriteColourText(Console& console, const UserColourTable& table, const Text& text) {
+  WriteColourBytes(console, table, text, BadIndex::Stop);
+}
+
+void ShowBulletin(Console& console, const UserColourTable& table, std::string_view bulletin) {
+  WriteColourBytes(console, table, bulletin, BadIndex::Skip);
 }

@@ -22,3 +22,7 @@ const UserColourTable& TheUserColourTable();
 // Writes `text` at the cursor; each colour code sets the whole attribute from
 // `table`. An index above 9 stops the run with error 201.
 void WriteColourText(Console& console, const UserColourTable& table, const Text& text);
+
+// A whole bulletin as a caller sees it, for the viewer: like WriteColourText,
+// but a code with an index above 9 is skipped and the colour stays.
+void ShowBulletin(Console& console, const UserColourTable& table, std::string_view bulletin);
