@@ -7,13 +7,12 @@
 #include "console/runtime_stop.h"
 #include "report/memory_files.h"
 #include "textlib/date_settings.h"
+#include "july_board.h"
 #include "user_list_builder.h"
 
 namespace {
 
 const std::string Program = "/opt/fenwix/fenwix";
-const std::string Dots(int n) { return std::string(static_cast<std::size_t>(n), '.'); }
-const std::string Rule(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
 
 class MainFlowTest : public testing::Test {
  protected:
@@ -36,55 +35,21 @@ class MainFlowTest : public testing::Test {
   FixedClock clock{SystemDate{1992, 7, 15, 3}};
 };
 
-// A July 1992 board: a day text that is no number, a birthday on the 4th
-// (a Saturday that year), three on the 5th in record order around others,
-// one on the 12th, and users that are excluded or not born in July.
-const std::vector<UserListEntry> JulyBoard = {
-    {"PIM SORREL", "Tidewick, GA", "07/04/73", 0, -1},
-    {"left out", "Nowhere", "07/05/70", ExcludedFlag, -1},
-    {"rona gale", "Ashmoor, MI", "07/05/75", 0, -1},
-    {"olin marsh", "Fernhollow, NC", "07/12/67", 0, -1},
-    {"wynn tarrow", "Kestrel Park, IL", "07/05/78", 0x0101, -1},
-    {"no day", "Limbo", "07/xx/70", 0, -1},
-    {"june born", "Wexley, MO", "06/05/70", 0, -1},
-    {"edda quillan", "Harrowgate, OR", "07/05/80", 0, -1},
-    {"sela north", "Bellhaven, SC", "7/04/70", 0, -1},
-};
-
-const std::string JulyHeader =
-    "\r\n"
-    "\x03\x01" + std::string(9, ' ') + "FENWIX v1.00 \xF9 Compiled May 24th, 1992 \xF9 Vorthane Birthday List\r\n"
-    "\x03\x01" + std::string(17, ' ') + "Many happy returns from everyone on the board!\r\n"
-    "\r\n"
-    "\x03" + std::string(1, '\0') + std::string(15, ' ') + "USERS CELEBRATING BIRTHDAYS - FOR THE MONTH OF JULY\r\n"
-    "\r\n";
-
-const std::string JulyBody =
-    "\x03\x05  #6    \x03\x03No Day " + Dots(29) + "\x03\x04 from \x03\x09Limbo\r\n"
-    "\r\n\x03\x04  Saturday, 4th of July " + Rule(53) + "\r\n"
-    "\x03\x05  #1    \x03\x03Pim Sorrel " + Dots(25) + "\x03\x04 from \x03\x09Tidewick, GA\r\n"
-    "\r\n\x03\x04  Sunday, 5th of July " + Rule(55) + "\r\n"
-    "\x03\x05  #3    \x03\x03Rona Gale " + Dots(26) + "\x03\x04 from \x03\x09" "Ashmoor, MI\r\n"
-    "\x03\x05  #5    \x03\x03Wynn Tarrow " + Dots(24) + "\x03\x04 from \x03\x09Kestrel Park, IL\r\n"
-    "\x03\x05  #8    \x03\x03" "Edda Quillan " + Dots(23) + "\x03\x04 from \x03\x09Harrowgate, OR\r\n"
-    "\r\n\x03\x04  Sunday, 12th of July " + Rule(54) + "\r\n"
-    "\x03\x05  #4    \x03\x03Olin Marsh " + Dots(25) + "\x03\x04 from \x03\x09" "Fernhollow, NC\r\n";
-
 TEST_F(MainFlowTest, WritesTheBulletinByteForByte) {
-  Board(JulyBoard);
+  Board(JulyBoardUsers());
   EXPECT_EQ(Run({"board", "out.bbs"}), 0);
-  EXPECT_EQ(files.files["out.bbs"], JulyHeader + JulyBody);
+  EXPECT_EQ(files.files["out.bbs"], JulyBulletin());
   EXPECT_EQ(files.standardOutput, "");
 }
 
 TEST_F(MainFlowTest, StandardOutputGetsTheSameBytes) {
-  Board(JulyBoard);
+  Board(JulyBoardUsers());
   EXPECT_EQ(Run({"board/"}), 0);
-  EXPECT_EQ(files.standardOutput, JulyHeader + JulyBody);
+  EXPECT_EQ(files.standardOutput, JulyBulletin());
 }
 
 TEST_F(MainFlowTest, ConsoleLinesOfANormalRun) {
-  Board(JulyBoard);
+  Board(JulyBoardUsers());
   Run({"board", "out.bbs", "ignored", "too"});
   const std::vector<std::string> expected = {
       "",
@@ -115,7 +80,7 @@ TEST_F(MainFlowTest, NoMatchesGiveTheHeaderAlone) {
 }
 
 TEST_F(MainFlowTest, TheTrailerColoursTheBulletin) {
-  Board(JulyBoard);
+  Board(JulyBoardUsers());
   std::string& program = files.files[Program];
   program.replace(program.size() - 10, 10, std::string("\x07\x08\x09\x00\x01\x02\x03\x0A\x0B\x0C", 10));
   Run({"board", "out.bbs"});
@@ -128,7 +93,7 @@ TEST_F(MainFlowTest, TheTrailerColoursTheBulletin) {
 }
 
 TEST_F(MainFlowTest, AFullDiskStopsWithError101) {
-  Board(JulyBoard);
+  Board(JulyBoardUsers());
   files.writeFailures["full"] = ENOSPC;
   try {
     Run({"board", "full"});
@@ -139,7 +104,7 @@ TEST_F(MainFlowTest, AFullDiskStopsWithError101) {
 }
 
 TEST_F(MainFlowTest, AMissingProgramFileStopsAfterTheOutputFileIsCreated) {
-  Board(JulyBoard);
+  Board(JulyBoardUsers());
   files.files.erase(Program);
   try {
     Run({"board", "out.bbs"});
@@ -152,13 +117,13 @@ TEST_F(MainFlowTest, AMissingProgramFileStopsAfterTheOutputFileIsCreated) {
 }
 
 TEST_F(MainFlowTest, TheWordSetupWithoutItsSlashIsAFileName) {
-  Board(JulyBoard);
+  Board(JulyBoardUsers());
   EXPECT_EQ(Run({"board", "setup"}), 0);
-  EXPECT_EQ(files.files["setup"], JulyHeader + JulyBody);
+  EXPECT_EQ(files.files["setup"], JulyBulletin());
 }
 
 TEST_F(MainFlowTest, AnUnwritableOutputFileIsReported) {
-  Board(JulyBoard);
+  Board(JulyBoardUsers());
   files.failures["locked.bbs"] = EACCES;
   EXPECT_EQ(Run({"board", "locked.bbs"}), 5);
   EXPECT_EQ(screen.RowText(screen.Row() - 1), " Unable to open (for write); LOCKED.BBS");
