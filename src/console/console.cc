@@ -4,10 +4,10 @@
 #include "console/runtime_stop.h"
 
 namespace {
-constexpr std::uint8_t Bell = 7;
-constexpr std::uint8_t Backspace = 8;
-constexpr std::uint8_t LineFeed = 10;
-constexpr std::uint8_t CarriageReturn = 13;
+constexpr char Bell = 7;
+constexpr char Backspace = 8;
+constexpr char LineFeed = 10;
+constexpr char CarriageReturn = 13;
 constexpr int BreakExitCode = 255;
 }  // namespace
 
@@ -45,10 +45,30 @@ std::uint8_t Console::ReadKeyNoEcho() {
   return static_cast<std::uint8_t>(key);
 }
 
+void Console::ShowGlyphs(std::string_view run, int column) {
+  for (const char ch : run) ShowGlyph(static_cast<std::uint8_t>(ch), column++);
+}
+
 void Console::Put(std::string_view text) {
-  for (const char byte : text) {
-    const auto ch = static_cast<std::uint8_t>(byte);
-    switch (ch) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    // Runs of glyphs go out in one call, up to the end of the row.
+    const char* const run = at;
+    const char* const rowEnd = at + (Columns - column_) < end ? at + (Columns - column_) : end;
+    while (at < rowEnd && *at != Bell && *at != Backspace && *at != LineFeed && *at != CarriageReturn)
+      ++at;
+    if (at > run) {
+      const auto length = static_cast<int>(at - run);
+      ShowGlyphs(std::string_view(run, static_cast<std::size_t>(length)), column_);
+      column_ += length;
+      if (column_ == Columns) {
+        column_ = 0;
+        ShowWrap();
+      }
+      continue;
+    }
+    switch (*at++) {
       case Bell:
         ShowBell();
         break;
@@ -61,16 +81,9 @@ void Console::Put(std::string_view text) {
       case LineFeed:
         ShowLineFeed(column_);
         break;
-      case CarriageReturn:
+      default:  // carriage return
         column_ = 0;
         ShowCarriageReturn();
-        break;
-      default:
-        ShowGlyph(ch, column_);
-        if (++column_ == Columns) {
-          column_ = 0;
-          ShowWrap();
-        }
         break;
     }
   }

@@ -1,19 +1,19 @@
 #include "console/line_log.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "console/cp437.h"
 
-LineLog::LineLog(int fd, KeySource& keys) : Console(keys), fd_(fd) {}
+LineLog::LineLog(int fd, KeySource& keys) : Console(keys), out_(fd) {}
 
 LineLog::~LineLog() { Finish(); }
 
 void LineLog::ShowGlyph(std::uint8_t ch, int column) {
+  ShowGlyphs(std::string_view(reinterpret_cast<const char*>(&ch), 1), column);
+}
+
+void LineLog::ShowGlyphs(std::string_view run, int column) {
   const auto at = static_cast<std::size_t>(column);
-  if (line_.size() <= at) line_.resize(at + 1, ' ');
-  line_[at] = static_cast<char>(ch);
+  if (line_.size() < at + run.size()) line_.resize(at + run.size(), ' ');
+  run.copy(line_.data() + at, run.size());
   if (at < shown_) shownChanged_ = true;
 }
 
@@ -28,7 +28,7 @@ void LineLog::EndLine() {
   rest.erase(rest.find_last_not_of(' ') + 1);
   out += Cp437ToUtf8(rest);
   out += '\n';
-  Emit(out);
+  out_.Append(out);
   line_.clear();
   shown_ = 0;
   shownChanged_ = false;
@@ -36,24 +36,16 @@ void LineLog::EndLine() {
 
 void LineLog::Flush() {
   if (shownChanged_) {
-    Emit("\n" + Cp437ToUtf8(line_));
+    out_.Append("\n" + Cp437ToUtf8(line_));
   } else if (line_.size() > shown_) {
-    Emit(Cp437ToUtf8(line_.substr(shown_)));
+    out_.Append(Cp437ToUtf8(line_.substr(shown_)));
   }
   shown_ = line_.size();
   shownChanged_ = false;
+  out_.Flush();
 }
 
 void LineLog::Finish() {
   if (!line_.empty() || shown_ > 0) EndLine();
-}
-
-void LineLog::Emit(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
+  out_.Flush();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/coalesced_output.h"
 #include "console/console.h"
 
 class LineLog : public Console {
@@ -16,16 +17,17 @@ class LineLog : public Console {
 
  private:
   void ShowGlyph(std::uint8_t ch, int column) override;
+  void ShowGlyphs(std::string_view run, int column) override;
   void ShowWrap() override { EndLine(); }
   void ShowLineFeed(int) override { EndLine(); }
   void ShowCarriageReturn() override {}
   void ShowBackspace() override {}
   void ShowBell() override {}
   void ShowAttribute(std::uint8_t) override {}
+  void WriteDone() override { out_.FlushIfDue(); }
   void EndLine();
-  void Emit(const std::string& bytes);
 
-  int fd_;
+  CoalescedOutput out_;
   std::string line_;           // the current row, code page 437
   std::size_t shown_ = 0;      // how much of it a flush already wrote out
   bool shownChanged_ = false;  // a flushed part was overwritten since

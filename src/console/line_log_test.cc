@@ -43,14 +43,16 @@ TEST_F(LineLogTest, ShowsTheFinalStateOfAnOverwrittenLineOnce) {
     const std::string number = std::to_string(record);
     log.Write(std::string(3 - number.size(), ' ') + number + "\b\b\b");
   }
-  EXPECT_EQ(Logged(), "");
+  EXPECT_EQ(Logged(), "");  // an unfinished line is kept back
   log.WriteLine("");
+  log.Flush();
   EXPECT_EQ(Logged(), " Searching for matching users: [#120]  (All birthdays in May).\n");
 }
 
 TEST_F(LineLogTest, WritesCodePage437AsUtf8AndTrimsTrailingBlanks) {
   LineLog log(fds_[1], keys);
   log.WriteLine(std::string("a \xF9 \xC4\xC4   "));
+  log.Flush();
   EXPECT_EQ(Logged(), "a \u2219 \u2500\u2500\n");
 }
 
@@ -79,12 +81,14 @@ TEST_F(LineLogTest, ShowsALineAfreshWhenItsShownPartChanges) {
   log.ReadKeyNoEcho();
   log.Write("\b \b3");
   log.WriteLine("");
+  log.Flush();
   EXPECT_EQ(Logged(), "]: 7\n]: 3\n");
 }
 
 TEST_F(LineLogTest, LineFeedKeepsTheColumn) {
   LineLog log(fds_[1], keys);
   log.Write("abc\ndef\r\n");
+  log.Flush();
   EXPECT_EQ(Logged(), "abc\n   def\n");
 }
 

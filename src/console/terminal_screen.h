@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/coalesced_output.h"
 #include "console/console.h"
 
 class TerminalScreen : public Console {
@@ -16,20 +17,19 @@ class TerminalScreen : public Console {
 
  private:
   void ShowGlyph(std::uint8_t ch, int column) override;
-  void ShowWrap() override { pending_ += "\r\n"; }
+  void ShowGlyphs(std::string_view run, int column) override;
+  void ShowWrap() override { out_.Append("\r\n"); }
   void ShowLineFeed(int column) override;
-  void ShowCarriageReturn() override { pending_ += '\r'; }
-  void ShowBackspace() override { pending_ += '\b'; }
-  void ShowBell() override { pending_ += '\a'; }
+  void ShowCarriageReturn() override { out_.Append("\r"); }
+  void ShowBackspace() override { out_.Append("\b"); }
+  void ShowBell() override { out_.Append("\a"); }
   void ShowAttribute(std::uint8_t) override { attributeShown_ = false; }
-  void WriteDone() override;
+  void WriteDone() override { out_.FlushIfDue(); }
 
-  int fd_;
+  CoalescedOutput out_;
   bool colour_;
   bool attributeShown_ = true;  // the terminal's own colours stand for 07 until one is set
   bool colourUsed_ = false;
-  std::string pending_;
-  long long lastFlushMs_ = 0;
 };
 
 // The SGR sequence for a PC attribute byte (blue is bit 0 there, red in ANSI).

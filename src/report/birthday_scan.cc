@@ -24,18 +24,41 @@ void InsertByDay(BirthdayTable& table, std::size_t position) {
   std::rotate(place, stored, stored + 1);
 }
 
+namespace {
+
+// The record number right-aligned in 3 columns (wider numbers whole), then
+// three backspaces: written once per record, so built without allocating.
+class ProgressNumber {
+ public:
+  explicit ProgressNumber(std::uint32_t number) {
+    char digits[10];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + number % 10);
+      number /= 10;
+    } while (number != 0);
+    for (int pad = count; pad < 3; ++pad) text_[length_++] = ' ';
+    while (count > 0) text_[length_++] = digits[--count];
+    for (int back = 0; back < 3; ++back) text_[length_++] = '\b';
+  }
+  operator std::string_view() const { return {text_, length_}; }
+
+ private:
+  char text_[16];
+  std::size_t length_ = 0;
+};
+
+}  // namespace
+
 BirthdayTable ScanUserFile(Console& console, UserFile& userFile, std::uint16_t month) {
   const Text monthName = MonthNames[month];
   console.Write(" Searching for matching users: [#   ]  (All birthdays in " + monthName + ")." +
                 Replicate(static_cast<std::int16_t>(monthName.size() + 26), '\b'));
   BirthdayTable table;
-  UserRecord record;
   const std::uint32_t count = userFile.RecordCount();
   for (std::uint32_t recordNumber = 1; recordNumber < count; ++recordNumber) {
-    const Text number = LongToText(static_cast<std::int32_t>(recordNumber));
-    console.Write(Replicate(static_cast<std::int16_t>(3 - static_cast<int>(number.size())), ' ') +
-                  number + "\b\b\b");
-    userFile.ReadRecord(recordNumber, record);
+    console.Write(ProgressNumber(recordNumber));
+    const UserRecord record = userFile.ReadRecord(recordNumber);
     if (record.IsExcluded()) continue;
     const Text birthday = record.birthday();
     if (TextToInt(BirthdayMonthText(birthday)) != month) continue;

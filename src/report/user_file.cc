@@ -13,14 +13,15 @@ constexpr std::size_t LocationOffset = 105;
 constexpr std::size_t BirthdayOffset = 160;
 constexpr std::size_t ColourTableOffset = 371;
 constexpr std::size_t FlagsOffset = 406;
+// A few dozen records a read: few system calls, and the buffer stays in cache.
 constexpr std::size_t ReadAhead = 64 * 1024;
 
-Text FieldText(const UserRecord& record, std::size_t offset, std::size_t room) {
-  const std::size_t length = std::min<std::size_t>(record.bytes[offset], room);
-  return Text(reinterpret_cast<const char*>(record.bytes.data() + offset + 1), length);
-}
-
 }  // namespace
+
+Text FieldText(const UserRecord& record, std::size_t offset, std::size_t room) {
+  const std::size_t length = std::min<std::size_t>(record.bytes_[offset], room);
+  return Text(reinterpret_cast<const char*>(record.bytes_ + offset + 1), length);
+}
 
 Text UserRecord::name() const { return FieldText(*this, NameOffset, 36); }
 Text UserRecord::location() const { return FieldText(*this, LocationOffset, 36); }
@@ -28,12 +29,12 @@ Text UserRecord::birthday() const { return FieldText(*this, BirthdayOffset, 5); 
 
 std::array<std::uint8_t, UserColourTableSize> UserRecord::colourTable() const {
   std::array<std::uint8_t, UserColourTableSize> table{};
-  std::memcpy(table.data(), bytes.data() + ColourTableOffset, table.size());
+  std::memcpy(table.data(), bytes_ + ColourTableOffset, table.size());
   return table;
 }
 
 std::uint16_t UserRecord::flags() const {
-  return static_cast<std::uint16_t>(bytes[FlagsOffset] | (bytes[FlagsOffset + 1] << 8));
+  return static_cast<std::uint16_t>(bytes_[FlagsOffset] | (bytes_[FlagsOffset + 1] << 8));
 }
 
 Text BirthdayMonthText(const Text& birthday) { return birthday.substr(0, 2); }
@@ -50,7 +51,7 @@ std::uint32_t UserFile::RecordCount() {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(size) / UserRecordSize);
 }
 
-void UserFile::ReadRecord(std::uint32_t n, UserRecord& record) {
+UserRecord UserFile::ReadRecord(std::uint32_t n) {
   const std::uint64_t offset = static_cast<std::uint64_t>(n) * UserRecordSize;
   if (offset < bufferStart_ || offset + UserRecordSize > bufferStart_ + buffer_.size()) {
     buffer_.resize(std::max(ReadAhead, UserRecordSize));
@@ -61,7 +62,7 @@ void UserFile::ReadRecord(std::uint32_t n, UserRecord& record) {
     if (buffer_.size() < UserRecordSize)
       throw RunTimeError(ErrorNumber::ReadError, readSite_);
   }
-  std::memcpy(record.bytes.data(), buffer_.data() + (offset - bufferStart_), UserRecordSize);
+  return UserRecord(buffer_.data() + (offset - bufferStart_));
 }
 
 std::string UserFilePath(const std::string& directory) {

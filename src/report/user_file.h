@@ -14,8 +14,10 @@
 inline constexpr std::size_t UserRecordSize = 2089;
 inline constexpr std::size_t UserColourTableSize = 20;
 
-struct UserRecord {
-  std::array<std::uint8_t, UserRecordSize> bytes{};
+// One record's bytes, read in place: valid until the next read of its file.
+class UserRecord {
+ public:
+  explicit UserRecord(const std::uint8_t* bytes) : bytes_(bytes) {}
 
   Text name() const;      // at most 36 characters
   Text location() const;  // at most 36 characters
@@ -23,6 +25,10 @@ struct UserRecord {
   std::array<std::uint8_t, UserColourTableSize> colourTable() const;
   std::uint16_t flags() const;
   bool IsExcluded() const { return (flags() & 0x0002) != 0; }  // flag 1
+
+ private:
+  friend Text FieldText(const UserRecord& record, std::size_t offset, std::size_t room);
+  const std::uint8_t* bytes_;
 };
 
 // Characters 1-2 and 4-5 of a birthday text, as many as it holds.
@@ -35,7 +41,7 @@ class UserFile {
   // Complete records in the file; bytes after the last one are no record.
   std::uint32_t RecordCount();
   // Reads record n whole; a short read stops the run with error 100.
-  void ReadRecord(std::uint32_t n, UserRecord& record);
+  UserRecord ReadRecord(std::uint32_t n);
 
  private:
   std::unique_ptr<ReadableFile> file_;

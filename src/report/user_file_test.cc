@@ -9,29 +9,35 @@
 
 namespace {
 
-UserRecord RecordOf(const UserListEntry& user) {
+// A record of its own, kept alive with the bytes it reads.
+struct OwnRecord {
+  std::string bytes;
+  UserRecord record;
+  const UserRecord* operator->() const { return &record; }
+};
+
+OwnRecord RecordOf(const UserListEntry& user) {
   UserList list;
   list.users = {user};
-  const std::string bytes = BuildUserList(list);
-  UserRecord record;
-  std::copy(bytes.begin() + UserRecordSize, bytes.end(), record.bytes.begin());
-  return record;
+  std::string bytes = BuildUserList(list).substr(UserRecordSize);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  return OwnRecord{std::move(bytes), UserRecord(data)};
 }
 
 TEST(UserRecord, ReadsTheFieldsAtTheirOffsets) {
-  const UserRecord record = RecordOf({"ORLA VANTREE", "Fenwick Bay", "07/04/70", 0x0105, -1});
-  EXPECT_EQ(record.name(), "ORLA VANTREE");
-  EXPECT_EQ(record.location(), "Fenwick Bay");
-  EXPECT_EQ(record.birthday(), "07/04");
-  EXPECT_EQ(record.flags(), 0x0105);
-  EXPECT_FALSE(record.IsExcluded());
+  const OwnRecord record = RecordOf({"ORLA VANTREE", "Fenwick Bay", "07/04/70", 0x0105, -1});
+  EXPECT_EQ(record->name(), "ORLA VANTREE");
+  EXPECT_EQ(record->location(), "Fenwick Bay");
+  EXPECT_EQ(record->birthday(), "07/04");
+  EXPECT_EQ(record->flags(), 0x0105);
+  EXPECT_FALSE(record->IsExcluded());
 }
 
 TEST(UserRecord, TakesAtMost36CharactersOfALongerName) {
   const std::string fifty(50, 'n');
-  const UserRecord record = RecordOf({fifty, std::string(40, 'l'), "", 0, -1});
-  EXPECT_EQ(record.name(), std::string(36, 'n'));
-  EXPECT_EQ(record.location(), std::string(36, 'l'));
+  const OwnRecord record = RecordOf({fifty, std::string(40, 'l'), "", 0, -1});
+  EXPECT_EQ(record->name(), std::string(36, 'n'));
+  EXPECT_EQ(record->location(), std::string(36, 'l'));
 }
 
 struct FlagCase {
@@ -42,7 +48,7 @@ struct FlagCase {
 class ExclusionFlag : public testing::TestWithParam<FlagCase> {};
 
 TEST_P(ExclusionFlag, IsFlag1Only) {
-  EXPECT_EQ(RecordOf({"a", "b", "", GetParam().flags, -1}).IsExcluded(), GetParam().excluded);
+  EXPECT_EQ(RecordOf({"a", "b", "", GetParam().flags, -1})->IsExcluded(), GetParam().excluded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, ExclusionFlag,
@@ -59,7 +65,7 @@ struct BirthdayCase {
 class BirthdayPieces : public testing::TestWithParam<BirthdayCase> {};
 
 TEST_P(BirthdayPieces, AsManyCharactersAsTheLengthHolds) {
-  const Text birthday = RecordOf({"a", "b", GetParam().birthday, 0, -1}).birthday();
+  const Text birthday = RecordOf({"a", "b", GetParam().birthday, 0, -1})->birthday();
   EXPECT_EQ(BirthdayMonthText(birthday), GetParam().month);
   EXPECT_EQ(BirthdayDayText(birthday), GetParam().day);
 }
@@ -79,13 +85,10 @@ TEST(UserFile, CountsCompleteRecordsOnlyAndReadsEachWhole) {
   int err = 0;
   UserFile file(files.OpenForReading("b/USER.LST", err), Site::UserFileRead);
   EXPECT_EQ(file.RecordCount(), 3u);
-  UserRecord record;
-  file.ReadRecord(2, record);
-  EXPECT_EQ(record.name(), "second");
-  file.ReadRecord(1, record);
-  EXPECT_EQ(record.name(), "first");
+  EXPECT_EQ(file.ReadRecord(2).name(), "second");
+  EXPECT_EQ(file.ReadRecord(1).name(), "first");
   try {
-    file.ReadRecord(3, record);
+    file.ReadRecord(3);
     FAIL() << "read past the end";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.number(), 100);

@@ -13,9 +13,7 @@ void LoadUserColourTable(FileSystem& files, const std::string& path) {
   auto file = files.OpenForReading(path, err);
   if (file == nullptr) ThrowIoError(err, IoKind::Other, Site::ColourTableOpen);
   UserFile userFile(std::move(file), Site::ColourTableRead);
-  UserRecord record;
-  userFile.ReadRecord(0, record);
-  userColourTable = record.colourTable();
+  userColourTable = userFile.ReadRecord(0).colourTable();
 }
 
 const UserColourTable& TheUserColourTable() { return userColourTable; }

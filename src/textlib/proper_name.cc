@@ -1,6 +1,7 @@
 #include "textlib/proper_name.h"
 
-#include <cstring>
+#include <array>
+#include <string_view>
 
 #include "textlib/string_helpers.h"
 
@@ -8,14 +9,24 @@ namespace {
 
 constexpr std::size_t Margin = 5;
 
-bool In(unsigned char ch, const char* set) { return ch != 0 && std::strchr(set, ch) != nullptr; }
+// Membership of one character set, looked up by byte value.
+class CharSet {
+ public:
+  constexpr explicit CharSet(std::string_view members) {
+    for (const char ch : members) in_[static_cast<unsigned char>(ch)] = true;
+  }
+  constexpr bool operator()(unsigned char ch) const { return in_[ch]; }
 
-bool IsWordBreak(unsigned char ch) { return In(ch, " \"&(*,-./:<=>[\\_{"); }
-bool IsTagOpening(unsigned char ch) { return In(ch, " (*<["); }
-bool IsTagClosing(unsigned char ch) { return In(ch, "!)*>]"); }
-bool IsNumeralLetter(unsigned char ch) { return In(ch, "ivx"); }
-bool IsNumeralCapital(unsigned char ch) { return In(ch, "IVX"); }
-bool IsNumeralFollower(unsigned char ch) { return In(ch, " ivx"); }
+ private:
+  std::array<bool, 256> in_{};
+};
+
+constexpr CharSet IsWordBreak(" \"&(*,-./:<=>[\\_{");
+constexpr CharSet IsTagOpening(" (*<[");
+constexpr CharSet IsTagClosing("!)*>]");
+constexpr CharSet IsNumeralLetter("ivx");
+constexpr CharSet IsNumeralCapital("IVX");
+constexpr CharSet IsNumeralFollower(" ivx");
 
 }  // namespace
 

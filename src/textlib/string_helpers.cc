@@ -52,7 +52,7 @@ int HexValue(unsigned char ch) {
 
 // The value of a text under the number syntax, or nothing when it does not
 // follow it. Decimal values above 2^31-1 are refused; "$" values are 32 bits.
-std::optional<std::uint32_t> ParseNumber(const Text& text) {
+std::optional<std::uint32_t> ParseNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -81,11 +81,11 @@ std::optional<std::uint32_t> ParseNumber(const Text& text) {
 
 }  // namespace
 
-std::int32_t TextToInt(const Text& text) {
+std::int32_t TextToInt(std::string_view text) {
   return static_cast<std::int32_t>(ParseNumber(text).value_or(0));
 }
 
-std::int16_t StrToIntOrZero(const Text& text) {
+std::int16_t StrToIntOrZero(std::string_view text) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseNumber(text).value_or(0)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small stateless text operations shared by the whole program.
 #include <cstdint>
+#include <string_view>
 
 #include "textlib/text.h"
 
@@ -14,8 +15,8 @@ Text Replicate(std::int16_t count, char ch);
 Text LowerCase(Text text);
 Text UpperCase(Text text);
 Text LongToText(std::int32_t n);
-std::int32_t TextToInt(const Text& text);
-std::int16_t StrToIntOrZero(const Text& text);
+std::int32_t TextToInt(std::string_view text);
+std::int16_t StrToIntOrZero(std::string_view text);
 Text RightJustify(const Text& text, std::uint8_t width, char fill);
 char NthDigit(const Text& text, std::uint8_t n);
 
