@@ -2,6 +2,7 @@
 
 #include "report/birthday_scan.h"
 #include "report/colour_config.h"
+#include "report/colour_setup.h"
 #include "report/error_sites.h"
 #include "report/output_file.h"
 #include "report/report_writer.h"
@@ -79,5 +80,6 @@ int RunFenwix(const std::vector<std::string>& arguments, Platform& platform) {
   }
   UserFile userFile(std::move(userList), Site::UserFileRead);
   LoadUserColourTable(platform.files, userPath);
+  if (UpperCase(Argument(arguments, 2)) == "/SETUP") return RunColourSetup(platform, today);
   return NormalRun(arguments, platform, userFile, today);
 }
