@@ -59,7 +59,8 @@ int TerminalKeys::NextKey() {
     decoded_.clear();
     return KeyBreak;
   }
-  return key;
+  // Enter typed ahead of raw mode was turned into LF by the line discipline.
+  return key == '\n' ? Enter : key;
 }
 
 int StreamKeys::NextKey() {
