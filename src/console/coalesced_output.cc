@@ -20,8 +20,8 @@ long long NowMs() {
 
 CoalescedOutput::CoalescedOutput(int fd) : fd_(fd), lastFlushMs_(NowMs()) {}
 
-void CoalescedOutput::FlushIfDue() {
-  if (pending_.size() >= MaxPending || NowMs() - lastFlushMs_ >= MaxLagMs) Flush();
+bool CoalescedOutput::Due() const {
+  return pending_.size() >= MaxPending || NowMs() - lastFlushMs_ >= MaxLagMs;
 }
 
 void CoalescedOutput::Flush() {

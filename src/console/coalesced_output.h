@@ -9,8 +9,11 @@ class CoalescedOutput {
   explicit CoalescedOutput(int fd);
   void Append(std::string_view bytes) { pending_.append(bytes); }
   std::string& Pending() { return pending_; }
-  // Writes out what is pending once it has waited long enough or grown large.
-  void FlushIfDue();
+  // Whether output has waited long enough, or grown large enough, to go out.
+  bool Due() const;
+  void FlushIfDue() {
+    if (Due()) Flush();
+  }
   void Flush();
 
  private:

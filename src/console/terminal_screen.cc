@@ -30,34 +30,94 @@ void TerminalScreen::ShowGlyph(std::uint8_t ch, int column) {
   ShowGlyphs(std::string_view(reinterpret_cast<const char*>(&ch), 1), column);
 }
 
-void TerminalScreen::ShowGlyphs(std::string_view run, int) {
-  if (colour_ && !attributeShown_) {
-    out_.Append(AttributeToSgr(Attribute()));
-    attributeShown_ = true;
-    if (!colourUsed_) {
-      colourUsed_ = true;
-      NoteColourShown();
-    }
+void TerminalScreen::ShowGlyphs(std::string_view run, int column) {
+  for (const char ch : run) {
+    row_[static_cast<std::size_t>(column++)] =
+        Cell{static_cast<std::uint8_t>(ch), attribute_, true, false};
   }
-  for (const char ch : run) AppendCp437AsUtf8(static_cast<std::uint8_t>(ch), out_.Pending());
+}
+
+void TerminalScreen::ShowWrap() {
+  DrawRow();
+  out_.Append("\r\n");
+  NewRow();
 }
 
 void TerminalScreen::ShowLineFeed(int column) {
-  // "\n\r" lands in column 1 whether or not the terminal adds its own CR.
+  DrawRow();
+  // "\n\r" lands in column 1 whether or not the terminal adds its own CR;
+  // the cursor goes back to `column` when something is drawn there.
   out_.Append("\n\r");
-  if (column == 0) return;
-  if (colour_)
-    out_.Append("\x1b[" + std::to_string(column) + "C");
-  else
-    out_.Append(std::string(static_cast<std::size_t>(column), ' '));
+  NewRow();
+  MoveTo(column);
 }
 
-void TerminalScreen::Flush() { out_.Flush(); }
+void TerminalScreen::NewRow() {
+  row_.fill(Cell{});
+  terminalColumn_ = 0;
+}
+
+void TerminalScreen::MoveTo(int column) {
+  if (column == terminalColumn_) return;
+  if (column < terminalColumn_ && terminalColumn_ < Columns) {
+    out_.Append(std::string(static_cast<std::size_t>(terminalColumn_ - column), '\b'));
+  } else {
+    out_.Append("\r");
+    if (column > 0 && colour_) {
+      out_.Append("\x1b[" + std::to_string(column) + "C");
+    } else {
+      // Without escape sequences the way right is to write the row again.
+      for (int c = 0; c < column; ++c) {
+        const Cell& cell = row_[static_cast<std::size_t>(c)];
+        AppendCp437AsUtf8(cell.known ? cell.ch : ' ', out_.Pending());
+      }
+    }
+  }
+  terminalColumn_ = column;
+}
+
+void TerminalScreen::DrawRow() {
+  for (int c = 0; c < Columns; ++c) {
+    Cell& cell = row_[static_cast<std::size_t>(c)];
+    if (cell.drawn) continue;
+    MoveTo(c);
+    if (colour_ && shownAttribute_ != cell.attribute) {
+      if (cell.attribute == DefaultColours) {
+        out_.Append("\x1b[0m");
+      } else {
+        out_.Append(AttributeToSgr(static_cast<std::uint8_t>(cell.attribute)));
+        if (!colourUsed_) {
+          colourUsed_ = true;
+          NoteColourShown();
+        }
+      }
+      shownAttribute_ = cell.attribute;
+    }
+    AppendCp437AsUtf8(cell.ch, out_.Pending());
+    cell.drawn = true;
+    ++terminalColumn_;
+  }
+}
+
+void TerminalScreen::WriteDone() {
+  // The attribute in force is drawn with the next glyph: a colour change
+  // alone shows nothing.
+  if (out_.Due()) Flush();
+}
+
+void TerminalScreen::Flush() {
+  DrawRow();
+  MoveTo(Column());
+  out_.Flush();
+}
 
 void TerminalScreen::Finish() {
+  DrawRow();
+  MoveTo(Column());
   if (colourUsed_) {
     out_.Append("\x1b[0m");
     colourUsed_ = false;
+    shownAttribute_ = DefaultColours;
   }
-  Flush();
+  out_.Flush();
 }

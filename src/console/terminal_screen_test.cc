@@ -1,13 +1,71 @@
-// What the console sends to a terminal.
+// What the console sends to a terminal, checked by playing it on a small
+// terminal model and comparing with the in-memory screen.
 #include "console/terminal_screen.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "console/cp437.h"
 #include "console/memory_screen.h"
 #include "console/system_keys.h"
 
 namespace {
+
+// An 80-column terminal with the usual pending wrap at the right margin;
+// cells hold a code point and the SGR sequence last set.
+class TerminalModel {
+ public:
+  explicit TerminalModel(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      if (b == '\x1b') {
+        std::size_t end = i + 2;
+        while (end < bytes.size() && !std::isalpha(static_cast<unsigned char>(bytes[end]))) ++end;
+        const std::string params = bytes.substr(i + 2, end - i - 2);
+        if (bytes[end] == 'm') sgr_ = params;
+        if (bytes[end] == 'C') column_ = std::min(79, column_ + std::stoi(params));
+        i = end + 1;
+        continue;
+      }
+      ++i;
+      if (b == '\r') {
+        column_ = 0;
+      } else if (b == '\n') {
+        ++row_;
+        if (column_ == 80) column_ = 79;
+      } else if (b == '\b') {
+        column_ = std::max(0, std::min(column_, 79) - 1);
+      } else if (b == '\a') {
+        ++beeps;
+      } else {
+        char32_t code = b;
+        int more = b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        code = more == 2 ? b & 0x0F : more == 1 ? b & 0x1F : b;
+        for (; more > 0; --more) code = (code << 6) | (static_cast<unsigned char>(bytes[i++]) & 0x3F);
+        if (column_ == 80) {
+          column_ = 0;
+          ++row_;
+        }
+        cells[row_][column_++] = {code, sgr_};
+      }
+    }
+  }
+  struct Cell {
+    char32_t code = U' ';
+    std::string sgr;
+  };
+  Cell cells[400][80];
+  int beeps = 0;
+  int Row() const { return row_; }
+
+ private:
+  int row_ = 0, column_ = 0;
+  std::string sgr_;
+};
 
 class PipeTest : public testing::Test {
  protected:
@@ -45,32 +103,106 @@ INSTANTIATE_TEST_SUITE_P(Attributes, AttributeToSgrTest,
 
 using TerminalScreenTest = PipeTest;
 
-TEST_F(TerminalScreenTest, DefaultColoursUntilOneIsSetAndAResetAtTheEnd) {
+// One step of console use: a colour change, a write, or a key wait.
+struct Step {
+  int attribute = -1;
+  std::string text;
+  bool keyWait = false;
+};
+
+// Plays `steps` on a TerminalScreen and on a MemoryScreen; the terminal
+// must end up showing what the memory screen holds.
+void ExpectSameScreen(const std::vector<Step>& steps, int fd, const std::function<std::string()>& drain,
+                      bool colour) {
+  ScriptedKeys terminalKeys(std::string(steps.size(), 'k')), memoryKeys(std::string(steps.size(), 'k'));
+  MemoryScreen memory(memoryKeys);
   {
-    TerminalScreen screen(fds[1], keys, true);
-    screen.Write("a");
-    screen.SetForeground(14);
-    screen.Write(std::string("b\xF9\xC4", 3));
+    TerminalScreen terminal(fd, terminalKeys, colour);
+    for (const Step& step : steps) {
+      for (Console* console : {static_cast<Console*>(&terminal), static_cast<Console*>(&memory)}) {
+        if (step.attribute >= 0) console->SetAttribute(static_cast<std::uint8_t>(step.attribute));
+        console->Write(step.text);
+        if (step.keyWait) console->ReadKeyNoEcho();
+      }
+    }
   }
-  EXPECT_EQ(Drain(), "a\x1b[0;93;40mb\u2219\u2500\x1b[0m");
+  const std::string bytes = drain();
+  const auto model = std::make_unique<TerminalModel>(bytes);
+  const int scrolled = model->Row() - memory.Row();  // rows gone off the top of the memory screen
+  for (int row = 0; row <= memory.Row(); ++row) {
+    for (int column = 0; column < 80; ++column) {
+      const ScreenCell& expected = memory.Cell(row, column);
+      const TerminalModel::Cell& shown = model->cells[row + scrolled][column];
+      ASSERT_EQ(shown.code, Cp437ToUnicode(expected.ch)) << "row " << row << " column " << column;
+      if (colour && expected.ch != ' ') {
+        // The terminal's own colours stand for the start-up attribute 07.
+        const std::string sgr = shown.sgr.empty() || shown.sgr == "0" ? "0;37;40" : shown.sgr;
+        ASSERT_EQ("\x1b[" + sgr + "m", AttributeToSgr(expected.attribute)) << row << "," << column;
+      }
+    }
+  }
+  EXPECT_EQ(model->beeps, memory.Beeps());
+  if (colour) {
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "\x1b[0m");
+  } else {
+    EXPECT_EQ(bytes.find('\x1b'), std::string::npos);
+  }
 }
 
-TEST_F(TerminalScreenTest, KeepsItsOwnColumnAcrossLineFeedsAndWraps) {
-  {
-    TerminalScreen screen(fds[1], keys, true);
-    screen.Write("abc\ndef\b\b\b\bX");
-    screen.Write(std::string(80, 'y'));
-  }
-  EXPECT_EQ(Drain(), "abc\n\r\x1b[3Cdef\b\b\b\bX" + std::string(77, 'y') + "\r\nyyy");
+TEST_F(TerminalScreenTest, ShowsWhatTheScreenHolds) {
+  ExpectSameScreen({{-1, "abc\ndef\b\b\b\bX", false},
+                    {0x1E, std::string(80, 'y'), false},
+                    {0x4F, "\r\n\xF9\xC4 end\a", true},
+                    {0x07, "\b\b\bZ\r\n", false}},
+                   fds[1], [this] { return Drain(); }, true);
 }
 
 TEST_F(TerminalScreenTest, WithoutColourNoEscapeSequences) {
-  {
-    TerminalScreen screen(fds[1], keys, false);
-    screen.SetAttribute(0x1E);
-    screen.Write("ab\ncd\a");
+  ExpectSameScreen({{0x1E, "ab\ncd\a", false}, {-1, "ef\b\bgh\r  x\nyz", true}}, fds[1],
+                   [this] { return Drain(); }, false);
+}
+
+TEST_F(TerminalScreenTest, RandomWritesShowTheSameScreen) {
+  std::mt19937 random(7);
+  const char pieces[] = {'a', 'b', '\b', '\n', '\r', '\a', ' ', '\xC4', '7'};
+  for (int round = 0; round < 200; ++round) {
+    std::vector<Step> steps;
+    for (int s = 0; s < 30; ++s) {
+      Step step;
+      if (random() % 4 == 0) step.attribute = static_cast<int>(random() % 256);
+      const int length = static_cast<int>(random() % 40);
+      for (int i = 0; i < length; ++i) step.text += pieces[random() % sizeof pieces];
+      step.keyWait = random() % 5 == 0;
+      steps.push_back(step);
+    }
+    int round_fds[2];
+    ASSERT_EQ(pipe(round_fds), 0);
+    const bool colour = round % 2 == 0;
+    ExpectSameScreen(steps, round_fds[1], [&] {
+      close(round_fds[1]);
+      std::string text;
+      char buffer[4096];
+      for (ssize_t n; (n = read(round_fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+      close(round_fds[0]);
+      return text;
+    }, colour);
+    if (HasFatalFailure()) return;
   }
-  EXPECT_EQ(Drain(), "ab\n\r  cd\a");
+}
+
+TEST_F(TerminalScreenTest, ARewrittenCounterCostsOnlyItsLastState) {
+  {
+    TerminalScreen terminal(fds[1], keys, true);
+    terminal.Write(" [#   ]\b\b\b\b");
+    for (int i = 1; i <= 999; ++i) {
+      const std::string number = std::to_string(i);
+      terminal.Write(std::string(3 - number.size(), ' ') + number + "\b\b\b");
+    }
+    terminal.WriteLine("");
+  }
+  const std::string bytes = Drain();
+  EXPECT_LT(bytes.size(), 200u) << bytes.size();
+  EXPECT_EQ(std::make_unique<TerminalModel>(bytes)->cells[0][5].code, U'9');
 }
 
 using StreamKeysTest = PipeTest;

@@ -60,7 +60,7 @@ BirthdayTable ScanUserFile(Console& console, UserFile& userFile, std::uint16_t m
     console.Write(ProgressNumber(recordNumber));
     const UserRecord record = userFile.ReadRecord(recordNumber);
     if (record.IsExcluded()) continue;
-    const Text birthday = record.birthday();
+    const std::string_view birthday = record.birthday();
     if (TextToInt(BirthdayMonthText(birthday)) != month) continue;
     const auto day = static_cast<std::uint8_t>(TextToInt(BirthdayDayText(birthday)));
     InsertByDay(table, table.Store({record.name(), recordNumber, record.location(), day}));

@@ -25,7 +25,10 @@ Text FieldText(const UserRecord& record, std::size_t offset, std::size_t room) {
 
 Text UserRecord::name() const { return FieldText(*this, NameOffset, 36); }
 Text UserRecord::location() const { return FieldText(*this, LocationOffset, 36); }
-Text UserRecord::birthday() const { return FieldText(*this, BirthdayOffset, 5); }
+std::string_view UserRecord::birthday() const {
+  return {reinterpret_cast<const char*>(bytes_ + BirthdayOffset + 1),
+          std::min<std::size_t>(bytes_[BirthdayOffset], 5)};
+}
 
 std::array<std::uint8_t, UserColourTableSize> UserRecord::colourTable() const {
   std::array<std::uint8_t, UserColourTableSize> table{};
@@ -37,9 +40,9 @@ std::uint16_t UserRecord::flags() const {
   return static_cast<std::uint16_t>(bytes_[FlagsOffset] | (bytes_[FlagsOffset + 1] << 8));
 }
 
-Text BirthdayMonthText(const Text& birthday) { return birthday.substr(0, 2); }
-Text BirthdayDayText(const Text& birthday) {
-  return birthday.size() > 3 ? birthday.substr(3, 2) : Text();
+std::string_view BirthdayMonthText(std::string_view birthday) { return birthday.substr(0, 2); }
+std::string_view BirthdayDayText(std::string_view birthday) {
+  return birthday.size() > 3 ? birthday.substr(3, 2) : std::string_view();
 }
 
 UserFile::UserFile(std::unique_ptr<ReadableFile> file, ErrorSite readSite)

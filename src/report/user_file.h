@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/runtime_stop.h"
@@ -21,7 +22,8 @@ class UserRecord {
 
   Text name() const;      // at most 36 characters
   Text location() const;  // at most 36 characters
-  Text birthday() const;  // MM/DD/YY, at most the 5 characters read
+  // MM/DD/YY, at most the 5 characters read; a view into the record.
+  std::string_view birthday() const;
   std::array<std::uint8_t, UserColourTableSize> colourTable() const;
   std::uint16_t flags() const;
   bool IsExcluded() const { return (flags() & 0x0002) != 0; }  // flag 1
@@ -32,8 +34,8 @@ class UserRecord {
 };
 
 // Characters 1-2 and 4-5 of a birthday text, as many as it holds.
-Text BirthdayMonthText(const Text& birthday);
-Text BirthdayDayText(const Text& birthday);
+std::string_view BirthdayMonthText(std::string_view birthday);
+std::string_view BirthdayDayText(std::string_view birthday);
 
 class UserFile {
  public:

@@ -65,7 +65,8 @@ struct BirthdayCase {
 class BirthdayPieces : public testing::TestWithParam<BirthdayCase> {};
 
 TEST_P(BirthdayPieces, AsManyCharactersAsTheLengthHolds) {
-  const Text birthday = RecordOf({"a", "b", GetParam().birthday, 0, -1})->birthday();
+  const OwnRecord record = RecordOf({"a", "b", GetParam().birthday, 0, -1});
+  const std::string_view birthday = record->birthday();
   EXPECT_EQ(BirthdayMonthText(birthday), GetParam().month);
   EXPECT_EQ(BirthdayDayText(birthday), GetParam().day);
 }
