@@ -22,13 +22,13 @@ void Console::SetAttribute(std::uint8_t attribute) {
   ShowAttribute(attribute);
 }
 
-void Console::Write(std::string_view text) {
+void Console::ConsoleWrite(std::string_view text) {
   CheckBreak();
   Put(text);
   WriteDone();
 }
 
-void Console::WriteLine(std::string_view text) {
+void Console::ConsoleWriteLine(std::string_view text) {
   CheckBreak();
   Put(text);
   Put("\r\n");

@@ -21,8 +21,8 @@ class Console {
   void SetForeground(std::uint8_t colour);
   void SetAttribute(std::uint8_t attribute);
   std::uint8_t Attribute() const { return attribute_; }
-  void Write(std::string_view text);
-  void WriteLine(std::string_view text);
+  void ConsoleWrite(std::string_view text);
+  void ConsoleWriteLine(std::string_view text);
   // Waits for a key and shows nothing; everything written so far is visible.
   std::uint8_t ReadKeyNoEcho();
   // Makes everything written visible.
@@ -46,7 +46,7 @@ class Console {
   virtual void ShowBackspace() = 0;
   virtual void ShowBell() = 0;
   virtual void ShowAttribute(std::uint8_t attribute) = 0;
-  // One Write or WriteLine is complete.
+  // One ConsoleWrite or ConsoleWriteLine is complete.
   virtual void WriteDone() {}
 
  private:

@@ -14,38 +14,38 @@ class ConsoleTest : public testing::Test {
 };
 
 TEST_F(ConsoleTest, WrapsAfterColumn80AndCrLfThenLeavesAnEmptyLine) {
-  screen.Write(std::string(80, 'x'));
+  screen.ConsoleWrite(std::string(80, 'x'));
   EXPECT_EQ(screen.Row(), 1);
   EXPECT_EQ(screen.Column(), 0);
-  screen.WriteLine("");
-  screen.Write("next");
+  screen.ConsoleWriteLine("");
+  screen.ConsoleWrite("next");
   EXPECT_EQ(screen.RowText(0), std::string(80, 'x'));
   EXPECT_EQ(screen.RowText(1), "");
   EXPECT_EQ(screen.RowText(2), "next");
 }
 
 TEST_F(ConsoleTest, LineFeedKeepsTheColumnAndCarriageReturnGoesToColumn1) {
-  screen.Write("abc\ndef\rX");
+  screen.ConsoleWrite("abc\ndef\rX");
   EXPECT_EQ(screen.RowText(0), "abc");
   EXPECT_EQ(screen.RowText(1), "X  def");
 }
 
 TEST_F(ConsoleTest, BackspaceMovesLeftWithoutErasingAndStopsInColumn1) {
-  screen.Write("abc\b\bX");
+  screen.ConsoleWrite("abc\b\bX");
   EXPECT_EQ(screen.RowText(0), "aXc");
-  screen.Write("\r\b\b\bY");
+  screen.ConsoleWrite("\r\b\b\bY");
   EXPECT_EQ(screen.RowText(0), "YXc");
   EXPECT_EQ(screen.Column(), 1);
 }
 
 TEST_F(ConsoleTest, BellMakesNoMark) {
-  screen.Write("a\ab");
+  screen.ConsoleWrite("a\ab");
   EXPECT_EQ(screen.RowText(0), "ab");
   EXPECT_EQ(screen.Beeps(), 1);
 }
 
 TEST_F(ConsoleTest, OtherControlBytesAreGlyphs) {
-  screen.Write(std::string("\x01\x09\x0c\x1b", 4));
+  screen.ConsoleWrite(std::string("\x01\x09\x0c\x1b", 4));
   EXPECT_EQ(screen.Cell(0, 0).ch, 1);
   EXPECT_EQ(screen.Cell(0, 1).ch, 9);
   EXPECT_EQ(screen.Cell(0, 3).ch, 27);
@@ -53,12 +53,12 @@ TEST_F(ConsoleTest, OtherControlBytesAreGlyphs) {
 }
 
 TEST_F(ConsoleTest, ScrollsAtTheBottomWithABlankLineInTheCurrentAttribute) {
-  for (int i = 0; i < MemoryScreen::Rows; ++i) screen.WriteLine("line " + std::to_string(i));
+  for (int i = 0; i < MemoryScreen::Rows; ++i) screen.ConsoleWriteLine("line " + std::to_string(i));
   EXPECT_EQ(screen.Row(), MemoryScreen::Rows - 1);
   EXPECT_EQ(screen.RowText(0), "line 1");
   EXPECT_EQ(screen.RowText(MemoryScreen::Rows - 2), "line 24");
   screen.SetAttribute(0x1E);
-  screen.Write("\n");
+  screen.ConsoleWrite("\n");
   EXPECT_EQ(screen.RowText(0), "line 2");
   EXPECT_EQ(screen.Cell(MemoryScreen::Rows - 1, 5).attribute, 0x1E);
 }
@@ -84,18 +84,18 @@ INSTANTIATE_TEST_SUITE_P(Colours, SetForegroundTest,
                                          ForegroundCase{0x47, 27, 0xCB}, ForegroundCase{0x00, 255, 0x8F}));
 
 TEST_F(ConsoleTest, GlyphsTakeTheAttributeInForce) {
-  screen.Write("a");
+  screen.ConsoleWrite("a");
   screen.SetAttribute(0x4E);
-  screen.Write("b");
+  screen.ConsoleWrite("b");
   EXPECT_EQ(screen.Cell(0, 0).attribute, Console::StartupAttribute);
   EXPECT_EQ(screen.Cell(0, 1).attribute, 0x4E);
 }
 
 TEST_F(ConsoleTest, BreakActsAtTheNextWriteWithCaretCAndExitCode255) {
-  screen.Write("before");
+  screen.ConsoleWrite("before");
   RequestBreak();
   try {
-    screen.Write("after");
+    screen.ConsoleWrite("after");
     FAIL() << "no stop";
   } catch (const OperatorStop& stop) {
     EXPECT_EQ(stop.exitCode, 255);

@@ -18,17 +18,16 @@ void LineLog::ShowGlyphs(std::string_view run, int column) {
 }
 
 void LineLog::EndLine() {
-  std::string out;
+  std::string& out = out_.Pending();
   std::size_t from = shown_;
   if (shownChanged_) {
     out += '\n';  // what was shown of this row has changed: show the row afresh
     from = 0;
   }
-  std::string rest = line_.size() > from ? line_.substr(from) : std::string();
-  rest.erase(rest.find_last_not_of(' ') + 1);
-  out += Cp437ToUtf8(rest);
+  const std::size_t last = line_.find_last_not_of(' ');
+  const std::size_t end = last == std::string::npos ? 0 : last + 1;
+  for (std::size_t i = from; i < end; ++i) AppendCp437AsUtf8(static_cast<std::uint8_t>(line_[i]), out);
   out += '\n';
-  out_.Append(out);
   line_.clear();
   shown_ = 0;
   shownChanged_ = false;

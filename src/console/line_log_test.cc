@@ -37,28 +37,28 @@ class LineLogTest : public testing::Test {
 
 TEST_F(LineLogTest, ShowsTheFinalStateOfAnOverwrittenLineOnce) {
   LineLog log(fds_[1], keys);
-  log.Write(" Searching for matching users: [#   ]  (All birthdays in May).");
-  log.Write(std::string(29, '\b'));
+  log.ConsoleWrite(" Searching for matching users: [#   ]  (All birthdays in May).");
+  log.ConsoleWrite(std::string(29, '\b'));
   for (int record = 1; record <= 120; ++record) {
     const std::string number = std::to_string(record);
-    log.Write(std::string(3 - number.size(), ' ') + number + "\b\b\b");
+    log.ConsoleWrite(std::string(3 - number.size(), ' ') + number + "\b\b\b");
   }
   EXPECT_EQ(Logged(), "");  // an unfinished line is kept back
-  log.WriteLine("");
+  log.ConsoleWriteLine("");
   log.Flush();
   EXPECT_EQ(Logged(), " Searching for matching users: [#120]  (All birthdays in May).\n");
 }
 
 TEST_F(LineLogTest, WritesCodePage437AsUtf8AndTrimsTrailingBlanks) {
   LineLog log(fds_[1], keys);
-  log.WriteLine(std::string("a \xF9 \xC4\xC4   "));
+  log.ConsoleWriteLine(std::string("a \xF9 \xC4\xC4   "));
   log.Flush();
   EXPECT_EQ(Logged(), "a \u2219 \u2500\u2500\n");
 }
 
 TEST_F(LineLogTest, WrapsAfterColumn80) {
   LineLog log(fds_[1], keys);
-  log.Write(std::string(85, 'x'));
+  log.ConsoleWrite(std::string(85, 'x'));
   log.Finish();
   EXPECT_EQ(Logged(), std::string(80, 'x') + "\n" + "xxxxx\n");
 }
@@ -66,10 +66,10 @@ TEST_F(LineLogTest, WrapsAfterColumn80) {
 TEST_F(LineLogTest, ShowsAPromptBeforeAKeyWaitAndFinishesItsLineAtTheEnd) {
   keys.Add("7");
   LineLog log(fds_[1], keys);
-  log.Write(" Header Colour [1]: ");
+  log.ConsoleWrite(" Header Colour [1]: ");
   log.ReadKeyNoEcho();
   EXPECT_EQ(Logged(), " Header Colour [1]: ");
-  log.Write("7");
+  log.ConsoleWrite("7");
   log.Finish();
   EXPECT_EQ(Logged(), "7\n");
 }
@@ -77,17 +77,17 @@ TEST_F(LineLogTest, ShowsAPromptBeforeAKeyWaitAndFinishesItsLineAtTheEnd) {
 TEST_F(LineLogTest, ShowsALineAfreshWhenItsShownPartChanges) {
   keys.Add("xy");
   LineLog log(fds_[1], keys);
-  log.Write("]: 7");
+  log.ConsoleWrite("]: 7");
   log.ReadKeyNoEcho();
-  log.Write("\b \b3");
-  log.WriteLine("");
+  log.ConsoleWrite("\b \b3");
+  log.ConsoleWriteLine("");
   log.Flush();
   EXPECT_EQ(Logged(), "]: 7\n]: 3\n");
 }
 
 TEST_F(LineLogTest, LineFeedKeepsTheColumn) {
   LineLog log(fds_[1], keys);
-  log.Write("abc\ndef\r\n");
+  log.ConsoleWrite("abc\ndef\r\n");
   log.Flush();
   EXPECT_EQ(Logged(), "abc\n   def\n");
 }

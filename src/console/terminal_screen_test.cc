@@ -121,7 +121,7 @@ void ExpectSameScreen(const std::vector<Step>& steps, int fd, const std::functio
     for (const Step& step : steps) {
       for (Console* console : {static_cast<Console*>(&terminal), static_cast<Console*>(&memory)}) {
         if (step.attribute >= 0) console->SetAttribute(static_cast<std::uint8_t>(step.attribute));
-        console->Write(step.text);
+        console->ConsoleWrite(step.text);
         if (step.keyWait) console->ReadKeyNoEcho();
       }
     }
@@ -193,12 +193,12 @@ TEST_F(TerminalScreenTest, RandomWritesShowTheSameScreen) {
 TEST_F(TerminalScreenTest, ARewrittenCounterCostsOnlyItsLastState) {
   {
     TerminalScreen terminal(fds[1], keys, true);
-    terminal.Write(" [#   ]\b\b\b\b");
+    terminal.ConsoleWrite(" [#   ]\b\b\b\b");
     for (int i = 1; i <= 999; ++i) {
       const std::string number = std::to_string(i);
-      terminal.Write(std::string(3 - number.size(), ' ') + number + "\b\b\b");
+      terminal.ConsoleWrite(std::string(3 - number.size(), ' ') + number + "\b\b\b");
     }
-    terminal.WriteLine("");
+    terminal.ConsoleWriteLine("");
   }
   const std::string bytes = Drain();
   EXPECT_LT(bytes.size(), 200u) << bytes.size();

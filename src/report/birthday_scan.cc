@@ -52,12 +52,12 @@ class ProgressNumber {
 
 BirthdayTable ScanUserFile(Console& console, UserFile& userFile, std::uint16_t month) {
   const Text monthName = MonthNames[month];
-  console.Write(" Searching for matching users: [#   ]  (All birthdays in " + monthName + ")." +
+  console.ConsoleWrite(" Searching for matching users: [#   ]  (All birthdays in " + monthName + ")." +
                 Replicate(static_cast<std::int16_t>(monthName.size() + 26), '\b'));
   BirthdayTable table;
   const std::uint32_t count = userFile.RecordCount();
   for (std::uint32_t recordNumber = 1; recordNumber < count; ++recordNumber) {
-    console.Write(ProgressNumber(recordNumber));
+    console.ConsoleWrite(ProgressNumber(recordNumber));
     const UserRecord record = userFile.ReadRecord(recordNumber);
     if (record.IsExcluded()) continue;
     const std::string_view birthday = record.birthday();
@@ -65,6 +65,6 @@ BirthdayTable ScanUserFile(Console& console, UserFile& userFile, std::uint16_t m
     const auto day = static_cast<std::uint8_t>(TextToInt(BirthdayDayText(birthday)));
     InsertByDay(table, table.Store({record.name(), recordNumber, record.location(), day}));
   }
-  console.WriteLine("");
+  console.ConsoleWriteLine("");
   return table;
 }

@@ -48,7 +48,7 @@ void WritePreview(Console& console, const UserColourTable& table, const ColourCo
 
 void WritePalette(Console& console, const UserColourTable& table) {
   console.SetForeground(PromptColour);
-  console.Write("\n\r Vorthane Colours:");
+  console.ConsoleWrite("\n\r Vorthane Colours:");
   for (std::uint8_t i = 0; i <= 9; ++i)
     WriteColourText(console, table, ColourCode(0) + " " + ColourCode(i) + ZeroPad2(i));
 }
@@ -62,12 +62,12 @@ int RunColourSetup(Platform& platform, const SystemDate& today) {
   for (const Prompt& prompt : Prompts) {
     std::uint8_t& field = config.*prompt.field;
     console.SetForeground(PromptColour);
-    console.Write(prompt.label + LongToText(field) + "]: ");
+    console.ConsoleWrite(prompt.label + LongToText(field) + "]: ");
     console.SetForeground(EntryColour);
     field = static_cast<std::uint8_t>(ReadNumber(console, 1, 0, 9, field) & 0xFF);
   }
-  console.Write("\n\r");
-  console.WriteLine("");
+  console.ConsoleWrite("\n\r");
+  console.ConsoleWriteLine("");
   WritePreview(console, table, config, today);
   SaveColourConfig(platform.files, platform.programPath, config);
   return ExitSuccess;

@@ -19,16 +19,16 @@ std::string Argument(const std::vector<std::string>& arguments, std::size_t posi
 }
 
 void ShowBanner(Console& console) {
-  console.WriteLine("");
+  console.ConsoleWriteLine("");
   console.SetForeground(14);
-  console.Write(" FENWIX.EXE v1.00");
+  console.ConsoleWrite(" FENWIX.EXE v1.00");
   console.SetForeground(13);
-  console.Write(std::string(" ") + Bullet + " Compiled May 25th, 1992 " + Bullet + " ");
+  console.ConsoleWrite(std::string(" ") + Bullet + " Compiled May 25th, 1992 " + Bullet + " ");
   console.SetForeground(11);
-  console.WriteLine("Vorthane Birthday List");
+  console.ConsoleWriteLine("Vorthane Birthday List");
   console.SetForeground(3);
-  console.WriteLine(" Linux edition: this month's birthdays from the board's USER.LST.");
-  console.WriteLine("");
+  console.ConsoleWriteLine(" Linux edition: this month's birthdays from the board's USER.LST.");
+  console.ConsoleWriteLine("");
 }
 
 int NormalRun(const std::vector<std::string>& arguments, Platform& platform, UserFile& userFile,
@@ -42,7 +42,7 @@ int NormalRun(const std::vector<std::string>& arguments, Platform& platform, Use
     int err = 0;
     out = platform.files.CreateFile(outName, err);
     if (out == nullptr) {
-      console.WriteLine(" Unable to open (for write); " + UpperCase(outName));
+      console.ConsoleWriteLine(" Unable to open (for write); " + UpperCase(outName));
       return ExitReportedFailure;
     }
   }
@@ -67,15 +67,15 @@ int RunFenwix(const std::vector<std::string>& arguments, Platform& platform) {
   // An empty first argument names no board; it is taken as none at all.
   const std::string directory = Argument(arguments, 1);
   if (directory.empty()) {
-    console.WriteLine(" syntax; FENWIX [GFILES_PATH] [OUT_FILE]");
-    console.WriteLine("         FENWIX [GFILES_PATH] /SETUP");
+    console.ConsoleWriteLine(" syntax; FENWIX [GFILES_PATH] [OUT_FILE]");
+    console.ConsoleWriteLine("         FENWIX [GFILES_PATH] /SETUP");
     return ExitReportedFailure;
   }
   std::string userPath = UserFilePath(directory);
   int err = 0;
   auto userList = OpenUserList(platform.files, userPath, err);
   if (userList == nullptr) {
-    console.WriteLine(" Unable to open (for read); " + UpperCase(UserFilePath(directory)));
+    console.ConsoleWriteLine(" Unable to open (for read); " + UpperCase(UserFilePath(directory)));
     return ExitReportedFailure;
   }
   UserFile userFile(std::move(userList), Site::UserFileRead);

@@ -20,25 +20,25 @@ std::int16_t ReadNumber(Console& console, std::int16_t maxLength, std::int16_t m
     const std::uint8_t key = console.ReadKeyNoEcho();
     if (key == Backspace) {
       if (!entry.empty()) {
-        console.Write("\b \b");
+        console.ConsoleWrite("\b \b");
         entry.pop_back();
       }
     } else if (key == Enter) {
       const std::int16_t value = EntryValue(entry);
       if (value < minValue || value > maxValue) {
         const auto n = static_cast<std::int16_t>(entry.size());
-        console.Write("\a" + Replicate(n, '\b') + Replicate(n, ' ') + Replicate(n, '\b'));
+        console.ConsoleWrite("\a" + Replicate(n, '\b') + Replicate(n, ' ') + Replicate(n, '\b'));
         entry.clear();
         continue;
       }
       if (entry.empty()) {
         entry = LongToText(defaultValue);
-        console.Write(entry);
+        console.ConsoleWrite(entry);
       }
       return EntryValue(entry);
     } else if (!full && IsDecimalDigit(key)) {
       const char digit = static_cast<char>(key);
-      console.Write(std::string_view(&digit, 1));
+      console.ConsoleWrite(std::string_view(&digit, 1));
       entry += digit;
     }
   }

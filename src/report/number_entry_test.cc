@@ -22,7 +22,7 @@ TEST_P(ReadNumberTest, TakesKeysByEntryLength) {
   const EntryCase& c = GetParam();
   ScriptedKeys keys(c.keys);
   MemoryScreen screen(keys);
-  screen.Write("]: ");
+  screen.ConsoleWrite("]: ");
   EXPECT_EQ(ReadNumber(screen, c.maxLength, c.minValue, c.maxValue, c.defaultValue), c.result);
   EXPECT_EQ(screen.RowText(0), c.screen);
   EXPECT_EQ(screen.Beeps(), c.beeps);
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReadNumberTest, testing::ValuesIn(Entries),
 TEST(ReadNumber, ARejectedEntryIsWipedAndTheCursorReturns) {
   ScriptedKeys keys("25\r");
   MemoryScreen screen(keys);
-  screen.Write("]: ");
+  screen.ConsoleWrite("]: ");
   keys.AddBreak();  // stop at the next wait to look at the screen
   EXPECT_THROW(ReadNumber(screen, 2, 0, 9, 0), OperatorStop);
   EXPECT_EQ(screen.RowText(0), "]: ^C");

@@ -54,7 +54,7 @@ void WriteReportHeader(OutputFile& out, const ColourConfig& config, std::uint16_
 }
 
 void ShowOutputName(Console& console, const Text& argument2) {
-  console.WriteLine(" Outputting to file \"" + UpperCase(argument2) + "\".");
+  console.ConsoleWriteLine(" Outputting to file \"" + UpperCase(argument2) + "\".");
 }
 
 void WriteReportBody(OutputFile& out, const BirthdayTable& table, const ColourConfig& config,
@@ -86,6 +86,6 @@ void WriteUserLine(OutputFile& out, const BirthdayEntry& entry, const ColourConf
 }
 
 void ShowSummary(Console& console, std::size_t count) {
-  console.WriteLine("");
-  console.WriteLine(" There are " + std::to_string(count) + " users with birthdays during this month.");
+  console.ConsoleWriteLine("");
+  console.ConsoleWriteLine(" There are " + std::to_string(count) + " users with birthdays during this month.");
 }

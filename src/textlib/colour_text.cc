@@ -35,7 +35,7 @@ void WriteColourBytes(Console& console, const UserColourTable& table, std::strin
       }
       continue;
     }
-    console.Write(bytes.substr(at, 1));
+    console.ConsoleWrite(bytes.substr(at, 1));
   }
 }
 
