@@ -21,7 +21,6 @@ long long NowMs() {
 CoalescedOutput::CoalescedOutput(int fd) : fd_(fd), lastFlushMs_(NowMs()) {}
 
 bool CoalescedOutput::Due() const {
-  if (pending_.empty()) return false;
   return pending_.size() >= MaxPending || NowMs() - lastFlushMs_ >= MaxLagMs;
 }
 

@@ -12,7 +12,7 @@ class CoalescedOutput {
   // Whether output has waited long enough, or grown large enough, to go out.
   bool Due() const;
   void FlushIfDue() {
-    if (Due()) Flush();
+    if (!pending_.empty() && Due()) Flush();
   }
   void Flush();
 

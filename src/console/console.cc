@@ -45,10 +45,6 @@ std::uint8_t Console::ReadKeyNoEcho() {
   return static_cast<std::uint8_t>(key);
 }
 
-void Console::ShowGlyphs(std::string_view run, int column) {
-  for (const char ch : run) ShowGlyph(static_cast<std::uint8_t>(ch), column++);
-}
-
 void Console::Put(std::string_view text) {
   const char* at = text.data();
   const char* const end = at + text.size();

@@ -34,9 +34,8 @@ class Console {
   int Column() const { return column_; }
 
  protected:
-  virtual void ShowGlyph(std::uint8_t ch, int column) = 0;
-  // A run of glyphs on one row, starting at `column`; one call instead of many.
-  virtual void ShowGlyphs(std::string_view run, int column);
+  // A run of glyphs on one row, starting at `column`.
+  virtual void ShowGlyphs(std::string_view run, int column) = 0;
   // The cursor moved past column 80 to column 1 of the next row.
   virtual void ShowWrap() = 0;
   // The cursor moved one row down, keeping `column`.

@@ -6,10 +6,6 @@ LineLog::LineLog(int fd, KeySource& keys) : Console(keys), out_(fd) {}
 
 LineLog::~LineLog() { Finish(); }
 
-void LineLog::ShowGlyph(std::uint8_t ch, int column) {
-  ShowGlyphs(std::string_view(reinterpret_cast<const char*>(&ch), 1), column);
-}
-
 void LineLog::ShowGlyphs(std::string_view run, int column) {
   const auto at = static_cast<std::size_t>(column);
   if (line_.size() < at + run.size()) line_.resize(at + run.size(), ' ');

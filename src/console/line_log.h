@@ -16,7 +16,6 @@ class LineLog : public Console {
   void Finish() override;
 
  private:
-  void ShowGlyph(std::uint8_t ch, int column) override;
   void ShowGlyphs(std::string_view run, int column) override;
   void ShowWrap() override { EndLine(); }
   void ShowLineFeed(int) override { EndLine(); }

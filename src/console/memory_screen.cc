@@ -13,8 +13,8 @@ int ScriptedKeys::NextKey() {
 
 MemoryScreen::MemoryScreen(KeySource& keys) : Console(keys) {}
 
-void MemoryScreen::ShowGlyph(std::uint8_t ch, int column) {
-  cells_[row_][column] = ScreenCell{ch, Attribute()};
+void MemoryScreen::ShowGlyphs(std::string_view run, int column) {
+  for (const char ch : run) cells_[row_][column++] = ScreenCell{static_cast<std::uint8_t>(ch), Attribute()};
 }
 
 void MemoryScreen::Down() {

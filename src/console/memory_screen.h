@@ -42,7 +42,7 @@ class MemoryScreen : public Console {
   int Beeps() const { return beeps_; }
 
  private:
-  void ShowGlyph(std::uint8_t ch, int column) override;
+  void ShowGlyphs(std::string_view run, int column) override;
   void ShowWrap() override { Down(); }
   void ShowLineFeed(int) override { Down(); }
   void ShowCarriageReturn() override {}

@@ -26,10 +26,6 @@ TerminalScreen::TerminalScreen(int fd, KeySource& keys, bool colour)
 
 TerminalScreen::~TerminalScreen() { Finish(); }
 
-void TerminalScreen::ShowGlyph(std::uint8_t ch, int column) {
-  ShowGlyphs(std::string_view(reinterpret_cast<const char*>(&ch), 1), column);
-}
-
 void TerminalScreen::ShowGlyphs(std::string_view run, int column) {
   for (const char ch : run) {
     row_[static_cast<std::size_t>(column++)] =
@@ -100,8 +96,7 @@ void TerminalScreen::DrawRow() {
 }
 
 void TerminalScreen::WriteDone() {
-  // The attribute in force is drawn with the next glyph: a colour change
-  // alone shows nothing.
+  // The screen may lag the program by 1/20 s, no more.
   if (out_.Due()) Flush();
 }
 

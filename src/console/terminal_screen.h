@@ -32,7 +32,6 @@ class TerminalScreen : public Console {
     bool drawn = true;   // the terminal shows it as it is
   };
 
-  void ShowGlyph(std::uint8_t ch, int column) override;
   void ShowGlyphs(std::string_view run, int column) override;
   void ShowWrap() override;
   void ShowLineFeed(int column) override;

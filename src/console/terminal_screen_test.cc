@@ -205,6 +205,19 @@ TEST_F(TerminalScreenTest, ARewrittenCounterCostsOnlyItsLastState) {
   EXPECT_EQ(std::make_unique<TerminalModel>(bytes)->cells[0][5].code, U'9');
 }
 
+TEST_F(TerminalScreenTest, AnUnfinishedRowIsShownWithinATwentiethOfASecond) {
+  TerminalScreen terminal(fds[1], keys, false);
+  terminal.ConsoleWrite("  7\b\b\b");
+  usleep(120 * 1000);
+  terminal.ConsoleWrite(" 12\b\b\b");
+  char buffer[256];
+  const ssize_t n = read(fds[0], buffer, sizeof buffer);  // what was written so far, no more
+  ASSERT_GT(n, 0);
+  const auto model = std::make_unique<TerminalModel>(std::string(buffer, static_cast<std::size_t>(n)));
+  EXPECT_EQ(model->cells[0][1].code, U'1');
+  EXPECT_EQ(model->cells[0][2].code, U'2');
+}
+
 using StreamKeysTest = PipeTest;
 
 TEST_F(StreamKeysTest, LineEndsAreOneEnterEach) {
