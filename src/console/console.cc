@@ -49,38 +49,37 @@ void Console::Put(std::string_view text) {
   const char* at = text.data();
   const char* const end = at + text.size();
   while (at < end) {
-    // Runs of glyphs go out in one call, up to the end of the row.
-    const char* const run = at;
-    const char* const rowEnd = at + (Columns - column_) < end ? at + (Columns - column_) : end;
-    while (at < rowEnd && *at != Bell && *at != Backspace && *at != LineFeed && *at != CarriageReturn)
-      ++at;
-    if (at > run) {
-      const auto length = static_cast<int>(at - run);
-      ShowGlyphs(std::string_view(run, static_cast<std::size_t>(length)), column_);
-      column_ += length;
-      if (column_ == Columns) {
-        column_ = 0;
-        ShowWrap();
-      }
-      continue;
-    }
-    switch (*at++) {
+    switch (*at) {
       case Bell:
         ShowBell();
-        break;
+        ++at;
+        continue;
       case Backspace:
-        if (column_ > 0) {
-          --column_;
-          ShowBackspace();
-        }
-        break;
+        if (column_ > 0) --column_;
+        ++at;
+        continue;
       case LineFeed:
         ShowLineFeed(column_);
-        break;
-      default:  // carriage return
+        ++at;
+        continue;
+      case CarriageReturn:
         column_ = 0;
-        ShowCarriageReturn();
+        ++at;
+        continue;
+      default:
         break;
+    }
+    // A run of glyphs goes out in one call, up to the end of the row.
+    const char* const run = at;
+    const char* const rowEnd = end - at > Columns - column_ ? at + (Columns - column_) : end;
+    while (++at < rowEnd && *at != Bell && *at != Backspace && *at != LineFeed && *at != CarriageReturn) {
+    }
+    const auto length = static_cast<int>(at - run);
+    ShowGlyphs(std::string_view(run, static_cast<std::size_t>(length)), column_);
+    column_ += length;
+    if (column_ == Columns) {
+      column_ = 0;
+      ShowWrap();
     }
   }
 }

@@ -38,11 +38,9 @@ class Console {
   virtual void ShowGlyphs(std::string_view run, int column) = 0;
   // The cursor moved past column 80 to column 1 of the next row.
   virtual void ShowWrap() = 0;
-  // The cursor moved one row down, keeping `column`.
+  // The cursor moved one row down, keeping `column`. Carriage return and
+  // backspace only move the cursor, which every console draws from Column().
   virtual void ShowLineFeed(int column) = 0;
-  virtual void ShowCarriageReturn() = 0;
-  // The cursor moved one column left (never called in column 1).
-  virtual void ShowBackspace() = 0;
   virtual void ShowBell() = 0;
   virtual void ShowAttribute(std::uint8_t attribute) = 0;
   // One ConsoleWrite or ConsoleWriteLine is complete.

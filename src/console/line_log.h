@@ -19,8 +19,6 @@ class LineLog : public Console {
   void ShowGlyphs(std::string_view run, int column) override;
   void ShowWrap() override { EndLine(); }
   void ShowLineFeed(int) override { EndLine(); }
-  void ShowCarriageReturn() override {}
-  void ShowBackspace() override {}
   void ShowBell() override {}
   void ShowAttribute(std::uint8_t) override {}
   void WriteDone() override { out_.FlushIfDue(); }

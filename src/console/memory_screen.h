@@ -45,8 +45,6 @@ class MemoryScreen : public Console {
   void ShowGlyphs(std::string_view run, int column) override;
   void ShowWrap() override { Down(); }
   void ShowLineFeed(int) override { Down(); }
-  void ShowCarriageReturn() override {}
-  void ShowBackspace() override {}
   void ShowBell() override { ++beeps_; }
   void ShowAttribute(std::uint8_t) override {}
   void Down();

@@ -35,8 +35,6 @@ class TerminalScreen : public Console {
   void ShowGlyphs(std::string_view run, int column) override;
   void ShowWrap() override;
   void ShowLineFeed(int column) override;
-  void ShowCarriageReturn() override {}
-  void ShowBackspace() override {}
   void ShowBell() override { out_.Append("\a"); }
   void ShowAttribute(std::uint8_t attribute) override { attribute_ = attribute; }
   void WriteDone() override;
