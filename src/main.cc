@@ -1,4 +1,5 @@
 // fenwix: the birthday bulletin of a Vorthane board.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <new>
@@ -17,6 +18,20 @@
 
 namespace {
 
+// A scheduler may start the program with standard streams closed; without
+// this a file opened later would take their numbers and receive the screen.
+void OpenMissingStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) == -1) {
+      const int spare = open("/dev/null", O_RDWR);
+      if (spare >= 0 && spare != fd) {
+        dup2(spare, fd);
+        close(spare);
+      }
+    }
+  }
+}
+
 void ReportRunTimeError(int number, ErrorSite site) {
   const std::string line = FormatRunTimeError(number, site);
   [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, line.data(), line.size());
@@ -25,6 +40,7 @@ void ReportRunTimeError(int number, ErrorSite site) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenMissingStandardStreams();
   InstallSignalHandlers();
   SystemConsole system = OpenSystemConsole();
   SystemClock clock;

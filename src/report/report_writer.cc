@@ -78,11 +78,22 @@ void WriteDayHeading(OutputFile& out, std::uint8_t day, const ColourConfig& conf
 }
 
 void WriteUserLine(OutputFile& out, const BirthdayEntry& entry, const ColourConfig& config) {
-  out.WriteLine(ColourCode(config.UserNumberColour) + "  #" +
-                PadRight(std::to_string(entry.userNumber), 3, ' ') + "  " +
-                ColourCode(config.UserNameColour) + PadRight(ProperName(entry.name) + " ", 36, '.') +
-                ColourCode(config.FromColour) + " from " + ColourCode(config.LocationColour) +
-                entry.location);
+  // Built in one buffer: a bulletin may hold thousands of these lines.
+  Text line;
+  line.reserve(128);
+  line += ColourCode(config.UserNumberColour);
+  line += "  #";
+  line += PadRight(std::to_string(entry.userNumber), 3, ' ');
+  line += "  ";
+  line += ColourCode(config.UserNameColour);
+  Text name = ProperName(entry.name);
+  name += ' ';
+  line += PadRight(std::move(name), 36, '.');
+  line += ColourCode(config.FromColour);
+  line += " from ";
+  line += ColourCode(config.LocationColour);
+  line += entry.location;
+  out.WriteLine(line);
 }
 
 void ShowSummary(Console& console, std::size_t count) {

@@ -32,7 +32,12 @@ constexpr CharSet IsNumeralFollower(" ivx");
 
 Text ProperName(const Text& name) {
   // The zero margins let every rule look three back and two ahead.
-  Text work = CutText(Text(Margin, '\0') + LowerCase(name) + Text(Margin, '\0'));
+  Text work;
+  work.reserve(name.size() + 2 * Margin);
+  work.append(Margin, '\0');
+  work += LowerCase(name);
+  work.append(Margin, '\0');
+  work = CutText(std::move(work));
   const std::size_t length = work.size();
   bool capitalise = true;
   auto at = [&work](std::size_t i) { return static_cast<unsigned char>(work[i]); };

@@ -1,6 +1,11 @@
 // The program's start, its argument checks and the failures it reports itself.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
 #include "run_binary.h"
 #include "temp_board.h"
 
@@ -96,5 +101,24 @@ INSTANTIATE_TEST_SUITE_P(
                     UserFileNameCase{"LowerCaseName", "user.lst", false},
                     UserFileNameCase{"MixedCaseNameWithSeparator", "User.Lst", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// With standard input closed, the user file would be the next file opened
+// as descriptor 0, and its bytes would answer the setup's prompts.
+TEST(Startup, AClosedStandardInputIsNoSourceOfKeys) {
+  TempDir dir;
+  MakeBoard(dir, {{"ann", "7\r7\r7\r7\r7\r7\r7\r", "01/02/80", 0, -1}});
+  const std::string program = dir / "fenwix";
+  WriteFile(program, ReadFile(FENWIX_BINARY));
+  chmod(program.c_str(), 0755);
+  const std::string command = "exec " + program + " " + dir.path() + " /SETUP 0<&- 2>/dev/null";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 255);
+  const std::string after = ReadFile(program);
+  EXPECT_EQ(after.substr(after.size() - 10), std::string("\x01\x00\x04\x05\x03\x04\x09\x00\x00\x00", 10));
+}
 
 }  // namespace
