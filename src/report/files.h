@@ -35,6 +35,8 @@ class FileSystem {
   // A file created or emptied for writing, or null with `err` set.
   virtual std::unique_ptr<WritableFile> CreateFile(const std::string& path, int& err) = 0;
   virtual std::unique_ptr<WritableFile> StandardOutput() = 0;
+  // Whether two paths name one existing file.
+  virtual bool IsSameFile(const std::string& first, const std::string& second) = 0;
   // The names in a directory (empty when it cannot be read).
   virtual std::vector<std::string> ListDirectory(const std::string& path) = 0;
   // 0 when the file at `path` may be rewritten: it is not marked read-only,

@@ -32,7 +32,7 @@ void ShowBanner(Console& console) {
 }
 
 int NormalRun(const std::vector<std::string>& arguments, Platform& platform, UserFile& userFile,
-              const SystemDate& today) {
+              const std::string& userPath, const SystemDate& today) {
   Console& console = platform.console;
   const std::string outName = Argument(arguments, 2);
   std::unique_ptr<WritableFile> out;
@@ -40,6 +40,13 @@ int NormalRun(const std::vector<std::string>& arguments, Platform& platform, Use
     out = platform.files.StandardOutput();
   } else {
     int err = 0;
+    // Creating the bulletin empties its file: never the board's user file
+    // or this program, whatever name the command line gives them.
+    if (platform.files.IsSameFile(outName, userPath) ||
+        platform.files.IsSameFile(outName, platform.programPath)) {
+      console.ConsoleWriteLine(" Unable to open (for write); " + UpperCase(outName));
+      return ExitReportedFailure;
+    }
     out = platform.files.CreateFile(outName, err);
     if (out == nullptr) {
       console.ConsoleWriteLine(" Unable to open (for write); " + UpperCase(outName));
@@ -81,5 +88,5 @@ int RunFenwix(const std::vector<std::string>& arguments, Platform& platform) {
   UserFile userFile(std::move(userList), Site::UserFileRead);
   LoadUserColourTable(platform.files, userPath);
   if (UpperCase(Argument(arguments, 2)) == "/SETUP") return RunColourSetup(platform, today);
-  return NormalRun(arguments, platform, userFile, today);
+  return NormalRun(arguments, platform, userFile, userPath, today);
 }

@@ -129,6 +129,17 @@ TEST_F(MainFlowTest, AnUnwritableOutputFileIsReported) {
   EXPECT_EQ(screen.RowText(screen.Row() - 1), " Unable to open (for write); LOCKED.BBS");
 }
 
+TEST_F(MainFlowTest, TheUserFileAndTheProgramAreNeverTheBulletin) {
+  Board(JulyBoardUsers());
+  const std::string users = files.files["board/USER.LST"];
+  const std::string program = files.files[Program];
+  EXPECT_EQ(Run({"board", "board/USER.LST"}), 5);
+  EXPECT_EQ(screen.RowText(screen.Row() - 1), " Unable to open (for write); BOARD/USER.LST");
+  EXPECT_EQ(Run({"board", Program}), 5);
+  EXPECT_EQ(files.files["board/USER.LST"], users);
+  EXPECT_EQ(files.files[Program], program);
+}
+
 TEST_F(MainFlowTest, AnEmptyFirstArgumentIsNoArgument) {
   EXPECT_EQ(Run({""}), 5);
   EXPECT_EQ(screen.RowText(4), " syntax; FENWIX [GFILES_PATH] [OUT_FILE]");

@@ -66,6 +66,10 @@ std::unique_ptr<WritableFile> MemoryFileSystem::StandardOutput() {
   return std::make_unique<MemoryWritableFile>(standardOutput, 0);
 }
 
+bool MemoryFileSystem::IsSameFile(const std::string& first, const std::string& second) {
+  return first == second && files.count(first) != 0;
+}
+
 std::vector<std::string> MemoryFileSystem::ListDirectory(const std::string& path) {
   std::vector<std::string> names;
   for (const auto& [name, bytes] : files) {

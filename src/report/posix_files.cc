@@ -97,6 +97,12 @@ std::unique_ptr<WritableFile> PosixFileSystem::StandardOutput() {
   return std::make_unique<PosixWritableFile>(STDOUT_FILENO, false);
 }
 
+bool PosixFileSystem::IsSameFile(const std::string& first, const std::string& second) {
+  struct stat a {}, b {};
+  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 std::vector<std::string> PosixFileSystem::ListDirectory(const std::string& path) {
   std::vector<std::string> names;
   DIR* dir = ::opendir(path.empty() ? "." : path.c_str());

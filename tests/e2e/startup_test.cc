@@ -122,3 +122,17 @@ TEST(Startup, AClosedStandardInputIsNoSourceOfKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Startup, TheUserFileUnderAnotherNameIsNotEmptied) {
+  TempDir dir;
+  MakeBoard(dir, {{"ann", "A", "01/02/80", 0, -1}}, "user.lst");
+  const std::string before = ReadFile(dir / "user.lst");
+  const RunResult result = RunProgram({dir.path(), dir.path() + "/./user.lst"});
+  EXPECT_EQ(result.exitCode, 5);
+  EXPECT_NE(result.err.find(" Unable to open (for write); "), std::string::npos) << result.err;
+  EXPECT_EQ(ReadFile(dir / "user.lst"), before);
+}
+
+}  // namespace
