@@ -43,7 +43,6 @@ inline constexpr int DriveNotReady = 152;
 inline constexpr int SeekError = 156;
 inline constexpr int GeneralFailure = 162;
 inline constexpr int RangeCheck = 201;
-inline constexpr int StackOverflow = 202;
 inline constexpr int HeapOverflow = 203;
 }  // namespace ErrorNumber
 
